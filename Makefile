@@ -1,0 +1,25 @@
+# Thin wrapper over CMake: `make run` builds and starts the calculator, `make test` builds and
+# runs every test. Both first install any missing Debian packages (as root) or say which.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build configure bench format clean
+
+run: build
+	@./$(BUILD)/tolm
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+configure:
+	@scripts/ensure-packages.sh
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+format:
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,27 @@
+#include "tests/support/FakeConsolePort.h"
+
+namespace tolm::testing {
+
+void FakeConsolePort::type(std::string_view keySequence) {
+  for (auto& key : parseKeySequence(keySequence)) waiting_.push_back(std::move(key));
+}
+
+void FakeConsolePort::pressLater(std::string_view keySequence) {
+  for (auto& key : parseKeySequence(keySequence)) later_.push_back(std::move(key));
+}
+
+std::vector<KeyCode> FakeConsolePort::takeWaitingKeys() {
+  std::vector<KeyCode> keys(waiting_.begin(), waiting_.end());
+  waiting_.clear();
+  return keys;
+}
+
+std::vector<KeyCode> FakeConsolePort::awaitKeyPress(const TextConsole&) {
+  ++waits;
+  if (later_.empty()) throw KeysExhausted{};
+  KeyCode key = std::move(later_.front());
+  later_.pop_front();
+  return {std::move(key)};
+}
+
+}  // namespace tolm::testing
