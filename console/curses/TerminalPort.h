@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "console/ConsolePort.h"
+
+namespace tolm {
+
+// The user's terminal, through curses: shows the TextConsole's 80 x 30 grid (centred, in its
+// palette, with code-page-437 glyphs) and decodes the terminal's keys into KeyCodes.
+// Construction takes over the terminal; destruction, or any way out of the program (a
+// termination or crash signal), gives it back as it was.
+class TerminalPort : public ConsolePort {
+ public:
+  TerminalPort();  // throws std::runtime_error when there is no usable terminal
+  ~TerminalPort() override;
+  TerminalPort(const TerminalPort&) = delete;
+  TerminalPort& operator=(const TerminalPort&) = delete;
+
+  std::vector<KeyCode> takeWaitingKeys() override;
+  // Throws ProgramEnd when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrives, or the terminal goes away.
+  std::vector<KeyCode> awaitKeyPress(const TextConsole& console) override;
+  void beep() override;
+  void pause(const TextConsole& console, std::chrono::milliseconds duration) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tolm

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "report/Clock.h"
+
+namespace tolm {
+
+// The machine's local date and time.
+class SystemClock : public Clock {
+ public:
+  std::string dateText() override;
+  TimeOfDay timeOfDay() override;
+};
+
+}  // namespace tolm
