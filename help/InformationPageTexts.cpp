@@ -5,8 +5,8 @@
 namespace tolm {
 namespace {
 
-// The texts stand exactly as the program has always shown them, trailing spaces and spelling
-// included.
+// These texts are the program's own, trailing spaces and spellings included: keep them as they
+// stand.
 constexpr std::string_view page1[] = {
     "    ****   Information of TOLM program   ****",
     "",
