@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/KeyCode.h"
@@ -7,6 +8,19 @@
 
 namespace tolm {
 namespace {
+
+// The keys of a case as test names show them: printable characters only.
+std::string readableKeys(std::string_view keys) {
+  std::string text;
+  for (char c : keys) {
+    if (c > ' ' && c < 127) {
+      text += c;
+    } else {
+      text += "<" + std::to_string(static_cast<unsigned char>(c)) + ">";
+    }
+  }
+  return text.empty() ? "<none>" : text;
+}
 
 struct Edited {
   LineEditor line;
@@ -28,6 +42,10 @@ struct EditCase {
   EditMode mode;
   int beeps;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << readableKeys(c.keys);
+}
 
 constexpr EditMode over = EditMode::Overwrite;
 constexpr EditMode ins = EditMode::Insert;
@@ -89,6 +107,10 @@ struct ModeCase {
   const char* key;
   EditMode mode;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << readableKeys(c.key);
+}
 
 class ModeAfterKey : public ::testing::TestWithParam<ModeCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/Failure.h"
@@ -9,6 +10,19 @@
 
 namespace tolm {
 namespace {
+
+// The keys of a case as test names show them: printable characters only.
+std::string readableKeys(std::string_view keys) {
+  std::string text;
+  for (char c : keys) {
+    if (c > ' ' && c < 127) {
+      text += c;
+    } else {
+      text += "<" + std::to_string(static_cast<unsigned char>(c)) + ">";
+    }
+  }
+  return text.empty() ? "<none>" : text;
+}
 
 using testing::FakeConsolePort;
 using testing::KeysExhausted;
@@ -58,6 +72,10 @@ struct AcceptedCase {
   float value;
 };
 
+void PrintTo(const AcceptedCase& c, std::ostream* os) {
+  *os << readableKeys(c.keys);
+}
+
 class AcceptedLine : public LineInput, public ::testing::WithParamInterface<AcceptedCase> {};
 
 TEST_P(AcceptedLine, GivesItsNumber) {
@@ -79,6 +97,10 @@ struct RefusedCase {
   const char* keys;
   const char* message;  // shown above "Redo from start", or none
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << readableKeys(c.keys);
+}
 
 class RefusedLine : public LineInput, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -112,6 +134,10 @@ struct ShownCase {
   int cursorColumn;
   CursorShape shape;
 };
+
+void PrintTo(const ShownCase& c, std::ostream* os) {
+  *os << readableKeys(c.keys);
+}
 
 class ShownWhileEditing : public LineInput, public ::testing::WithParamInterface<ShownCase> {};
 
