@@ -35,7 +35,7 @@ void ReportPrinter::send(std::uint8_t character) {
   } else {
     lastWasCarriageReturn_ = false;
   }
-  if (character >= space && column_ == width) send(carriageReturn);
+  if (character >= space && column_ >= width) send(carriageReturn);
 }
 
 void ReportPrinter::printText(std::string_view text) {

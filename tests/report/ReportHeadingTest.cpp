@@ -53,5 +53,25 @@ TEST(ReportHeadingTest, RoundsTheSecondsFromTheHundredthsAndCarries) {
   }
 }
 
+TEST(ReportHeadingTest, WithNoPrinterFailsBeforeAnyByteAndTheNextHeadingOpensAgain) {
+  FakePrinterPort port;
+  port.present = false;
+  ReportPrinter printer(port);
+  FakeClock clock;
+  try {
+    printReportHeading(printer, clock);
+    FAIL() << "no printer, yet the heading was printed";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::DeviceUnavailable);
+  }
+  EXPECT_EQ(port.printed, "");
+  EXPECT_EQ(printer.column(), 0);
+
+  port.present = true;
+  printReportHeading(printer, clock);
+  EXPECT_EQ(port.opens, 2);
+  EXPECT_EQ(port.printed.substr(0, 33), "         Wire inductor design 1\r\n");
+}
+
 }  // namespace
 }  // namespace tolm

@@ -133,24 +133,6 @@ TEST(ReportPrinterTest, OpensTheDeviceAtTheFirstCharacterAndKeepsItOpen) {
   EXPECT_EQ(channel.port.printed, "a\r\nb");
 }
 
-TEST(ReportPrinterTest, AFailedOpenSendsNothingAndTheNextCharacterOpensAgain) {
-  Channel channel;
-  channel.port.present = false;
-  try {
-    channel.printer.printText("abc");
-    FAIL() << "no printer, yet the text was sent";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.kind(), FailureKind::DeviceUnavailable);
-  }
-  EXPECT_EQ(channel.port.printed, "");
-  EXPECT_EQ(channel.printer.column(), 0);
-
-  channel.port.present = true;
-  channel.printer.printText("abc");
-  EXPECT_EQ(channel.port.opens, 2);
-  EXPECT_EQ(channel.port.printed, "abc");
-}
-
 TEST(ReportPrinterTest, AFailedWriteIsNotCountedInTheColumn) {
   Channel channel;
   channel.port.failAtByte = 3;
