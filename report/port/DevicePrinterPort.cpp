@@ -84,8 +84,9 @@ DevicePrinterPort::DevicePrinterPort(std::string path, std::chrono::milliseconds
 
 DevicePrinterPort::~DevicePrinterPort() {
   if (fd_ < 0) return;
-  // A USB printer's driver drops the bytes still in flight when its device is closed.
-  if (characterDevice_) {
+  // A USB printer's driver drops the bytes still in flight when its device is closed; a printer
+  // is told from other devices by its answer to a status query.
+  if (printerStatus(fd_)) {
     pollfd ready{fd_, POLLOUT, 0};
     const auto deadline = Clock::now() + timeout_;
     while (::poll(&ready, 1, millisecondsUntil(deadline)) < 0 && errno == EINTR) {
