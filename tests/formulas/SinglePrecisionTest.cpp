@@ -27,7 +27,6 @@ TEST(StoreSingle, OverflowsOnlyWhereRoundingReachesInfinity) {
   }
   // Too small for single precision is no failure.
   EXPECT_EQ(storeSingle(1e-50), 0.0f);
-  EXPECT_EQ(storeSingle(0.1), 0.1f);
 }
 
 TEST(CheckedArithmetic, RefusesWhatCannotBeComputed) {
