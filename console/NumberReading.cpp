@@ -27,8 +27,8 @@ std::size_t skipBlanks(std::string_view text, std::size_t position) {
   return position;
 }
 
-// Rounds to double first, then to float: a decimal halfway between two floats may thus round
-// differently from a direct conversion, as intended.
+// Rounds to double first, then to float, so a decimal just past the halfway point between two
+// floats can still go to the even one.
 ScanOutcome toFloat(const std::string& significand, long long exponent, bool negative,
                     float& value) {
   value = 0;
@@ -39,8 +39,8 @@ ScanOutcome toFloat(const std::string& significand, long long exponent, bool neg
   if (exponent < -330) return ScanOutcome::Accepted;
   const std::string text = "0." + significand + "e" + std::to_string(exponent);
   double wide = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wide);
-  if (error == std::errc::result_out_of_range) {
+  const auto read = std::from_chars(text.data(), text.data() + text.size(), wide);
+  if (read.ec == std::errc::result_out_of_range) {
     return exponent > 0 ? ScanOutcome::Overflow : ScanOutcome::Accepted;
   }
   // Half a unit above the largest float rounds to infinity.
