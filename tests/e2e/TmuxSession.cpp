@@ -212,8 +212,9 @@ void TmuxSession::press(std::initializer_list<std::string_view> keys) {
 }
 
 void TmuxSession::type(std::string_view text) {
+  // tmux takes a lone ";" argument as the end of its command.
   for (const auto& character : splitCharacters(text))
-    tmux({"send-keys", "-t", "main", "-l", character});
+    tmux({"send-keys", "-t", "main", "-l", character == ";" ? "\\;" : character});
 }
 
 void TmuxSession::send(std::string_view keys) {
