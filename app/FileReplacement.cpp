@@ -95,9 +95,18 @@ void syncDirectory(const std::filesystem::path& directory) {
   ::close(fd);
 }
 
+// A symbolic link is written through, as opening it for writing would, rather than replaced.
+std::filesystem::path followLink(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+  std::filesystem::path target = std::filesystem::canonical(path, error);
+  return error ? path : target;
+}
+
 }  // namespace
 
-void replaceFileContent(const std::filesystem::path& path, std::string_view content) {
+void replaceFileContent(const std::filesystem::path& linkOrFile, std::string_view content) {
+  const std::filesystem::path path = followLink(linkOrFile);
   std::filesystem::path directory = path.parent_path();
   if (directory.empty()) directory = ".";
   const mode_t mode = modeToKeep(path);

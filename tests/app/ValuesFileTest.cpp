@@ -215,6 +215,18 @@ TEST(ValuesFile, SaveKeepsThePermissionsOfTheFileItReplaces) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST(ValuesFile, SaveWritesThroughASymbolicLink) {
+  TemporaryDirectory directory;
+  fs::create_directory(directory.path() / "kept");
+  const fs::path target = directory.path() / "kept" / "values";
+  writeFile(target, "old");
+  const fs::path path = directory.path() / "tolm1.dat";
+  fs::create_symlink(target, path);
+  EXPECT_THROW(saveValuesAndExit(DesignValues{}, path), ProgramEnd);
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(readFile(target), valuesFileText(DesignValues{}));
+}
+
 TEST(ValuesFile, NewFileGetsTheUsualPermissions) {
   TemporaryDirectory directory;
   const fs::path path = directory.path() / "tolm1.dat";
