@@ -67,6 +67,10 @@ TEST(ValuesFile, LoadReadsNumbersInAnySeparationAndStopsAtTheFirstFailure) {
   std::string tooLarge = countingFile(",");
   tooLarge.replace(tooLarge.find(",5,"), 3, ",1E39,");
 
+  // 33.33333 reads back as the nearest single-precision value, not as the 100/3 that was saved.
+  auto exampleAsRead = fieldsOf(exampleRecord());
+  exampleAsRead[23] = 33.333328f;
+
   struct Case {
     const char* name;
     std::string content;
@@ -84,7 +88,7 @@ TEST(ValuesFile, LoadReadsNumbersInAnySeparationAndStopsAtTheFirstFailure) {
       {"too large for single precision", tooLarge, countingFields(4), FailureKind::Overflow},
       {"fewer than 29", countingFile(",", 3), countingFields(3), FailureKind::InputPastEndOfFile},
       {"empty", "", countingFields(0), FailureKind::InputPastEndOfFile},
-      {"the worked example", exampleLine + "\r\n", fieldsOf(exampleRecord()), std::nullopt},
+      {"the worked example", exampleLine + "\r\n", exampleAsRead, std::nullopt},
   };
   for (const Case& c : cases) {
     TemporaryDirectory directory;
