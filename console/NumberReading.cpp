@@ -217,6 +217,12 @@ float readNumberField(std::istream& in) {
       break;
     }
     if (c == 0) continue;
+    // A line feed after a number ends it, so that files with Unix line ends read one number a
+    // line instead of running the digits of several lines together.
+    if (c == '\n' && field.find_first_not_of(" \t\n") != std::string::npos) {
+      if (peek() == '\r') in.get();
+      break;
+    }
     field += static_cast<char>(c);
     if (c == '\n' && peek() == '\r') in.get();
   }

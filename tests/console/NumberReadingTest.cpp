@@ -150,9 +150,12 @@ TEST(ReadNumberField, FieldsAndSeparators) {
       {"1 \r\n\r\n2", {"1", "0", "2", end}},
       {"1 x", {"1", "0", end}},
       {"1\r2", {"1", "2", end}},
-      // A line feed belongs to the field, and number reading passes over it.
-      {"1\n2\r\n", {"12", end}},
-      {"1\n\r2\r\n", {"12", end}},
+      // A line feed after a number ends it; before one, number reading passes over it.
+      {"1\n2\r\n", {"1", "2", end}},
+      {"1\n\r2\r\n", {"1", "2", end}},
+      {"1\n2\n3\n", {"1", "2", "3", end}},
+      {"\n\n5\n", {"5", end}},
+      {"12abc\n5", {"12", "5", end}},
       {std::string("1\0\0002,3", 6), {"12", "3", end}},
       {std::string(300, ' ') + std::string(300, '0') + "7", {"7", end}},
       // Ctrl-Z ends the file, however much follows.
