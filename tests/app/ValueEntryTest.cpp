@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/MainScreen.h"
 #include "tests/app/CalculatorHarness.h"
@@ -84,6 +85,46 @@ TEST(ValueEntry, EachLetterAsksForItsFieldAndShowsTheNewValue) {
     EXPECT_EQ(e.h.text(c.promptRow), blankRow) << "the calculation blanks the prompt row";
     ASSERT_TRUE(std::holds_alternative<PanelLevel>(level));
     EXPECT_EQ(static_cast<int>(std::get<PanelLevel>(level).panel), c.keys[0] - '0');
+  }
+}
+
+TEST(ValueEntry, TheCalculationGetsEveryFieldOfItsStructureInPlace) {
+  struct Case {
+    const char* keys;  // the last input of a known design
+    std::vector<float> (*results)(const DesignValues&);
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      {"1d1", [](const DesignValues& v) { return std::vector{v.wire.L}; }, {99.92929f}},
+      {"2d1", [](const DesignValues& v) { return std::vector{v.stub.L}; }, {128.9366f}},
+      {"3n4",
+       [](const DesignValues& v) {
+         return std::vector{v.loop.t, v.loop.L};
+       },
+       {2, 1710.787f}},
+      {"4n10",
+       [](const DesignValues& v) {
+         return std::vector{v.spiral.Di, v.spiral.L};
+       },
+       {12, 2835.383f}},
+      {"5n20",
+       [](const DesignValues& v) {
+         return std::vector{v.coil1.l, v.coil1.L};
+       },
+       {20, 1606.942f}},
+      {"6n100",
+       [](const DesignValues& v) {
+         return std::vector{v.coil2.k, v.coil2.L};
+       },
+       {5, 216465.1f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Entry e;
+    e.enter(c.keys, c.keys[0] <= '3' ? 12 : 25);
+    const std::vector<float> results = c.results(e.values);
+    ASSERT_EQ(results.size(), c.expected.size());
+    for (std::size_t i = 0; i < results.size(); ++i) EXPECT_FLOAT_EQ(results[i], c.expected[i]);
   }
 }
 
