@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "console/Failure.h"
 #include "console/TextConsole.h"
@@ -103,6 +105,12 @@ struct TerminalPort::State {
   void drawNotice();
   void noteSize();
   bool readInput();
+  void skipUnknownSequence(bool controlSequence);
+  struct Input {
+    int kind = ERR;
+    wint_t character = 0;
+  };
+  Input nextInput();
   void waitForInput(const sigset_t& waitMask, const timespec* timeout);
   void checkEnd() const;
   std::vector<KeyCode> takePending();
@@ -124,6 +132,7 @@ struct TerminalPort::State {
   std::array<CellLook, TextConsole::rows * TextConsole::columns> shown{};
   std::deque<KeyCode> pending;
   bool hungUp = false;
+  std::optional<Input> held;  // read ahead after an Esc
   bool givenBack = false;
 };
 
@@ -208,35 +217,65 @@ void TerminalPort::State::present(const TextConsole& console) {
 }
 
 void TerminalPort::State::drawNotice() {
+  // In the terminal's own colours, which its user can read.
+  bkgdset(' ');
   erase();
   for (const PlacedText& text : sizeNotice(LINES, COLS)) {
     mvaddstr(text.line, text.column, text.text.c_str());
   }
   refresh();
+  bkgdset(' ' | COLOR_PAIR(colours.borderPair()));
   redrawAll = false;
-  // The grid is drawn whole once the terminal is large enough again.
-  placement.fits = false;
+}
+
+TerminalPort::State::Input TerminalPort::State::nextInput() {
+  if (held) return *std::exchange(held, std::nullopt);
+  Input input;
+  input.kind = get_wch(&input.character);
+  return input;
 }
 
 bool TerminalPort::State::readInput() {
   bool pressed = false;
-  wint_t character = 0;
-  for (;;) {
-    int kind = get_wch(&character);
-    if (kind == ERR) break;
-    if (kind == KEY_CODE_YES) {
-      if (character == KEY_RESIZE) {
+  for (Input input = nextInput(); input.kind != ERR; input = nextInput()) {
+    if (input.kind == KEY_CODE_YES) {
+      if (input.character == KEY_RESIZE) {
         noteSize();
         continue;
       }
       pressed = true;
-      if (const KeyCode* key = keys.find(static_cast<int>(character))) pending.push_back(*key);
-    } else {
-      pressed = true;
-      if (auto key = decodeCharacter(static_cast<char32_t>(character))) pending.push_back(*key);
+      if (const KeyCode* key = keys.find(static_cast<int>(input.character))) {
+        pending.push_back(*key);
+      }
+      continue;
     }
+    pressed = true;
+    if (input.character == chr::Escape) {
+      // Curses has already waited for the rest of a known key's sequence: a sequence that follows
+      // at once belongs to a key this terminal type does not describe, and must not arrive as text.
+      Input after = nextInput();
+      if (after.kind == OK && (after.character == '[' || after.character == 'O')) {
+        skipUnknownSequence(after.character == '[');
+        continue;
+      }
+      pending.push_back(characterKey(chr::Escape));
+      held = after;
+      continue;
+    }
+    if (auto key = decodeCharacter(static_cast<char32_t>(input.character))) pending.push_back(*key);
   }
   return pressed;
+}
+
+void TerminalPort::State::skipUnknownSequence(bool controlSequence) {
+  // A control sequence runs to its final byte (@ to ~); the other kind has one byte after the O.
+  for (;;) {
+    Input input = nextInput();
+    bool text = input.kind == OK;
+    if (text && controlSequence && input.character >= 0x20 && input.character <= 0x3F) continue;
+    if (!(text && input.character >= 0x40 && input.character <= 0x7E)) held = input;
+    return;
+  }
 }
 
 void TerminalPort::State::waitForInput(const sigset_t& waitMask, const timespec* timeout) {
