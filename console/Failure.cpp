@@ -34,6 +34,8 @@ std::string_view failureName(FailureKind kind) {
   return "Unknown failure";
 }
 
-const char* Failure::what() const noexcept { return failureName(kind_).data(); }
+const char* Failure::what() const noexcept {
+  return failureName(kind_).data();
+}
 
 }  // namespace tolm

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/ConsolePort.h"
 #include "console/KeyCode.h"
@@ -64,7 +66,7 @@ class TextConsole {
   void beep();
   void pause(std::chrono::milliseconds duration);
 
-  void setCursorShape(CursorShape shape) { cursorShape_ = shape; }
+  void setCursorShape(CursorShape shape);
 
   // Reading the model back.
   const Cell& cell(int row, int column) const;
@@ -77,13 +79,17 @@ class TextConsole {
   bool modeActive() const { return modeActive_; }
   CursorShape cursorShape() const { return cursorShape_; }
   const PaletteLevels& palette(int index) const;
-  // Counts every change to the cells or the palette, so a port can tell when to redraw.
+  // Counts every change to the cells, the palette or the cursor shape, so a port can tell when to
+  // redraw (the cursor position it compares itself).
   std::uint64_t revision() const { return revision_; }
 
  private:
+  void printCharacters(std::string_view text);
   void takeNewRow();
   void scrollArea();
+  void blankRow(int row);
   void collectWaitingKeys();
+  void queueKeys(std::vector<KeyCode> keys);
 
   ConsolePort& port_;
   std::array<std::array<Cell, columns>, rows> cells_{};

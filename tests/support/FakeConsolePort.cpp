@@ -10,6 +10,10 @@ void FakeConsolePort::pressLater(std::string_view keySequence) {
   for (auto& key : parseKeySequence(keySequence)) later_.push_back(std::move(key));
 }
 
+void FakeConsolePort::pressModifierLater() {
+  later_.emplace_back();
+}
+
 std::vector<KeyCode> FakeConsolePort::takeWaitingKeys() {
   std::vector<KeyCode> keys(waiting_.begin(), waiting_.end());
   waiting_.clear();
@@ -21,6 +25,7 @@ std::vector<KeyCode> FakeConsolePort::awaitKeyPress(const TextConsole&) {
   if (later_.empty()) throw KeysExhausted{};
   KeyCode key = std::move(later_.front());
   later_.pop_front();
+  if (key.empty()) return {};
   return {std::move(key)};
 }
 

@@ -20,6 +20,8 @@ class FakeConsolePort : public ConsolePort {
  public:
   void type(std::string_view keySequence);
   void pressLater(std::string_view keySequence);
+  // A later press that yields no KeyCode, such as Shift alone: it ends a wait but queues nothing.
+  void pressModifierLater();
 
   std::vector<KeyCode> takeWaitingKeys() override;
   std::vector<KeyCode> awaitKeyPress(const TextConsole& console) override;
