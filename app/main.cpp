@@ -1,6 +1,8 @@
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +18,8 @@
 
 int main(int argc, char** argv) {
   using tolm::CommandLine;
-  const std::string_view programName = argc > 0 ? argv[0] : "tolm";
+  const std::string programName =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tolm";
   const CommandLine line =
       tolm::parseCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
   switch (line.action) {
