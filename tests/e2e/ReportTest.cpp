@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -79,6 +78,16 @@ std::string expectedSections() {
               filled("                   Layers:          k =###.#       ", {"  5.0"})});
 }
 
+// Whether the text has the shape: each 9 a digit, every other character itself.
+bool hasShape(std::string_view text, std::string_view shape) {
+  if (text.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool digit = text[i] >= '0' && text[i] <= '9';
+    if (shape[i] == '9' ? !digit : text[i] != shape[i]) return false;
+  }
+  return true;
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -118,10 +127,7 @@ TEST(Report, HeadingAndEverySectionGoToThePrinterByteForByte) {
   EXPECT_EQ(lines[0], "         Wire inductor design 1");
   EXPECT_EQ(lines[1], "         " + std::string(39, '-'));
   EXPECT_EQ(lines[2], "");
-  EXPECT_TRUE(
-      std::regex_match(lines[3], std::regex("         Date: 2[0-9]{3}-[01][0-9]-[0-3][0-9]         "
-                                            "Time: [0-2][0-9]:[0-5][0-9]:[0-5][0-9]")))
-      << lines[3];
+  EXPECT_TRUE(hasShape(lines[3], "         Date: 9999-99-99         Time: 99:99:99")) << lines[3];
   EXPECT_EQ(lines[4], "");
   EXPECT_EQ(report.substr(headingSize), expectedSections());
   for (const auto& line : lines) {

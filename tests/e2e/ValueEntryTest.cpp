@@ -63,12 +63,14 @@ TEST_P(RefusedEntry, AsksAgainBelowTheMessages) {
   session.send("7<Enter>");
   ASSERT_TRUE(session.waitForText(6, 4, "   l =    7.00 mm      ")) << session.row(6);
 
-  auto rows = session.screen();
-  EXPECT_EQ(rows[11], blank);
-  EXPECT_EQ(rows[12], blank);
+  // The messages and the second prompt stay, written over what the rows showed.
+  std::vector<Placed> left;
   for (std::size_t i = 0; i < messages.size(); ++i)
-    EXPECT_EQ(rows[13 + i], withTexts({blank}, {{1, 1, messages[i]}}).front());
-  EXPECT_EQ(rows[promptRow - 1], withTexts({blank}, {{1, 1, "   l / mm  : ? 7"}}).front());
+    left.push_back({14 + static_cast<int>(i), 1, messages[i]});
+  left.push_back({promptRow, 1, "   l / mm  : ? 7"});
+  auto expected = withTexts(freshMainScreen(), left);
+  auto rows = session.screen();
+  for (int r = 12; r <= 17; ++r) EXPECT_EQ(rows[r - 1], expected[r - 1]) << "row " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(
