@@ -5,7 +5,6 @@
 
 #include "console/KeyCode.h"
 #include "console/LineEditor.h"
-
 #include "tests/support/ReadableKeys.h"
 
 namespace tolm {

@@ -7,16 +7,14 @@
 
 #include "console/Failure.h"
 #include "tests/support/FakeConsolePort.h"
-
 #include "tests/support/ReadableKeys.h"
 
 namespace tolm {
 namespace {
 
-using testing::readableKeys;
-
 using testing::FakeConsolePort;
 using testing::KeysExhausted;
+using testing::readableKeys;
 
 constexpr std::string_view prompt = "   l / mm  : ";
 
