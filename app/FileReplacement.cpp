@@ -36,8 +36,9 @@ FailureKind kindOfOpenError(int error) {
 // The temporary file: closed and removed unless it has been renamed into place.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(std::string nameTemplate) : name_(std::move(nameTemplate)) {
-    fd_ = ::mkstemp(name_.data());
+  TemporaryFile(std::string nameTemplate, FileSystemCalls& calls)
+      : name_(std::move(nameTemplate)), calls_(calls) {
+    fd_ = calls_.makeTemporary(name_.data());
     if (fd_ < 0) throw Failure(kindOfOpenError(errno));
   }
   ~TemporaryFile() {
@@ -52,12 +53,13 @@ class TemporaryFile {
   void close() {
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) throw Failure(kindOfWriteError(errno));
+    if (calls_.close(fd) != 0) throw Failure(kindOfWriteError(errno));
   }
   void markRenamed() { renamed_ = true; }
 
  private:
   std::string name_;
+  FileSystemCalls& calls_;
   int fd_ = -1;
   bool renamed_ = false;
 };
@@ -76,9 +78,9 @@ mode_t modeToKeep(const std::filesystem::path& path) {
   throw Failure(FailureKind::PathFileAccessError);
 }
 
-void writeAll(int fd, std::string_view content) {
+void writeAll(FileSystemCalls& calls, int fd, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
+    const ssize_t written = calls.write(fd, content.data(), content.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       throw Failure(kindOfWriteError(errno));
@@ -105,18 +107,44 @@ std::filesystem::path followLink(const std::filesystem::path& path) {
 
 }  // namespace
 
-void replaceFileContent(const std::filesystem::path& linkOrFile, std::string_view content) {
+int FileSystemCalls::makeTemporary(char* nameTemplate) {
+  return ::mkstemp(nameTemplate);
+}
+int FileSystemCalls::changeMode(int fd, mode_t mode) {
+  return ::fchmod(fd, mode);
+}
+ssize_t FileSystemCalls::write(int fd, const void* data, std::size_t size) {
+  return ::write(fd, data, size);
+}
+int FileSystemCalls::sync(int fd) {
+  return ::fsync(fd);
+}
+int FileSystemCalls::close(int fd) {
+  return ::close(fd);
+}
+int FileSystemCalls::rename(const char* from, const char* to) {
+  return std::rename(from, to);
+}
+
+void replaceFileContent(const std::filesystem::path& path, std::string_view content) {
+  FileSystemCalls system;
+  replaceFileContent(path, content, system);
+}
+
+void replaceFileContent(const std::filesystem::path& linkOrFile, std::string_view content,
+                        FileSystemCalls& calls) {
   const std::filesystem::path path = followLink(linkOrFile);
   std::filesystem::path directory = path.parent_path();
   if (directory.empty()) directory = ".";
   const mode_t mode = modeToKeep(path);
 
-  TemporaryFile temporary((directory / ("." + path.filename().string() + ".XXXXXX")).string());
-  if (::fchmod(temporary.fd(), mode) != 0) throw Failure(FailureKind::PathFileAccessError);
-  writeAll(temporary.fd(), content);
-  if (::fsync(temporary.fd()) != 0) throw Failure(kindOfWriteError(errno));
+  TemporaryFile temporary((directory / ("." + path.filename().string() + ".XXXXXX")).string(),
+                          calls);
+  if (calls.changeMode(temporary.fd(), mode) != 0) throw Failure(FailureKind::PathFileAccessError);
+  writeAll(calls, temporary.fd(), content);
+  if (calls.sync(temporary.fd()) != 0) throw Failure(kindOfWriteError(errno));
   temporary.close();
-  if (std::rename(temporary.name().c_str(), path.c_str()) != 0)
+  if (calls.rename(temporary.name().c_str(), path.c_str()) != 0)
     throw Failure(FailureKind::PathFileAccessError);
   temporary.markRenamed();
   syncDirectory(directory);

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/DesignValues.h"
+#include "app/FileReplacement.h"
+#include "app/ValuesFile.h"
+#include "console/Failure.h"
+#include "tests/app/CalculatorHarness.h"
+
+namespace tolm::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+DesignValues recordWith(float first, float last) {
+  DesignValues values;
+  values.wire.l = first;
+  values.wire.d = 0.5f;
+  values.loop.N = 3;
+  values.coil2.L = last;
+  return values;
+}
+
+std::vector<std::string> entriesOf(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// The real calls, except that the call numbered failAt (counted over every step) fails with
+// errno set, and each write takes at most a few bytes, so a save makes many write calls. A
+// failing close still closes, as the system's does.
+class FailingCalls : public FileSystemCalls {
+ public:
+  std::optional<int> failAt;
+  int failError = EIO;
+  std::size_t bytesPerWrite = 4;
+  int calls = 0;
+  int interruptions = 0;  // writes to answer with EINTR before they go through
+
+  int makeTemporary(char* nameTemplate) override {
+    return fails() ? -1 : FileSystemCalls::makeTemporary(nameTemplate);
+  }
+  int changeMode(int fd, mode_t mode) override {
+    return fails() ? -1 : FileSystemCalls::changeMode(fd, mode);
+  }
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    if (fails()) return -1;
+    if (interruptions > 0) {
+      --interruptions;
+      errno = EINTR;
+      return -1;
+    }
+    return FileSystemCalls::write(fd, data, std::min(size, bytesPerWrite));
+  }
+  int sync(int fd) override { return fails() ? -1 : FileSystemCalls::sync(fd); }
+  int close(int fd) override {
+    if (fails()) {
+      FileSystemCalls::close(fd);
+      errno = failError;
+      return -1;
+    }
+    return FileSystemCalls::close(fd);
+  }
+  int rename(const char* from, const char* to) override {
+    return fails() ? -1 : FileSystemCalls::rename(from, to);
+  }
+
+ private:
+  bool fails() {
+    if (failAt && calls++ == *failAt) {
+      errno = failError;
+      return true;
+    }
+    return false;
+  }
+};
+
+TEST(SaveFaults, ShortAndInterruptedWritesStillWriteTheWholeContent) {
+  TemporaryDirectory directory;
+  const fs::path path = directory.path() / "tolm1.dat";
+  const std::string content = valuesFileText(recordWith(100, 1.5e8f));
+  for (const std::size_t bytesPerWrite : {std::size_t{1}, std::size_t{7}, content.size()}) {
+    FailingCalls calls;
+    calls.bytesPerWrite = bytesPerWrite;
+    calls.interruptions = 3;
+    replaceFileContent(path, content, calls);
+    EXPECT_EQ(readFile(path), content) << bytesPerWrite << " bytes a write";
+  }
+  EXPECT_EQ(entriesOf(directory.path()), std::vector<std::string>{"tolm1.dat"});
+}
+
+// Every call of the save fails in turn: the temporary file is made, given its mode, written (in
+// many short writes), synced, closed and renamed. Whichever fails, the old file keeps every byte,
+// the temporary file is gone, and a save tried afterwards works.
+TEST(SaveFaults, SaveFailingAtAnyStepKeepsTheOldFile) {
+  const std::string oldContent = valuesFileText(recordWith(1, 2));
+  const std::string newContent = valuesFileText(recordWith(100, 1.5e8f));
+
+  FailingCalls counting;
+  counting.failAt = -1;
+  {
+    TemporaryDirectory directory;
+    replaceFileContent(directory.path() / "tolm1.dat", newContent, counting);
+  }
+  const int steps = counting.calls;
+  ASSERT_GT(steps, static_cast<int>(newContent.size() / counting.bytesPerWrite));
+
+  for (const bool fileExisted : {true, false}) {
+    for (int step = 0; step < steps; ++step) {
+      SCOPED_TRACE("call " + std::to_string(step) + (fileExisted ? ", old file" : ", no file"));
+      TemporaryDirectory directory;
+      const fs::path path = directory.path() / "tolm1.dat";
+      if (fileExisted) writeFile(path, oldContent);
+
+      FailingCalls calls;
+      calls.failAt = step;
+      EXPECT_THROW(replaceFileContent(path, newContent, calls), Failure);
+
+      if (fileExisted) {
+        EXPECT_EQ(readFile(path), oldContent);
+        EXPECT_EQ(entriesOf(directory.path()), std::vector<std::string>{"tolm1.dat"});
+      } else {
+        EXPECT_EQ(entriesOf(directory.path()), std::vector<std::string>{});
+      }
+      FileSystemCalls system;
+      replaceFileContent(path, newContent, system);
+      EXPECT_EQ(readFile(path), newContent);
+    }
+  }
+}
+
+// A child saves two records in turn, as fast as it can, and is killed at random moments. The
+// values file is always one of the two whole contents. What a kill can leave besides is the
+// hidden temporary file of the save it interrupted, holding the start of one of the contents.
+TEST(SaveFaults, KillingASaveNeverLeavesAPartialValuesFile) {
+  TemporaryDirectory directory;
+  const fs::path path = directory.path() / "tolm1.dat";
+  const DesignValues records[] = {recordWith(100, 1.5e8f), recordWith(-0.25f, 33.33333f)};
+  const std::string contents[] = {valuesFileText(records[0]), valuesFileText(records[1])};
+  ASSERT_NE(contents[0].size(), contents[1].size());
+  writeFile(path, contents[0]);
+
+  const auto isWholeContent = [&](const std::string& text) {
+    return text == contents[0] || text == contents[1];
+  };
+  const auto isStartOfAContent = [&](const std::string& text) {
+    return contents[0].starts_with(text) || contents[1].starts_with(text);
+  };
+
+  std::mt19937 random(20240501);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+  int leftovers = 0;
+  for (int kill = 0; kill < 200; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (unsigned save = 0;; ++save) {
+        try {
+          saveValuesAndExit(records[save % 2], path);
+        } catch (const ProgramEnd&) {
+        } catch (...) {
+          ::_exit(1);
+        }
+      }
+    }
+    ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself, status " << status;
+
+    ASSERT_TRUE(isWholeContent(readFile(path))) << "after kill " << kill << ": " << readFile(path);
+    for (const std::string& name : entriesOf(directory.path())) {
+      if (name == "tolm1.dat") continue;
+      ASSERT_TRUE(name.starts_with(".tolm1.dat.")) << name;
+      ASSERT_TRUE(isStartOfAContent(readFile(directory.path() / name))) << name;
+      fs::remove(directory.path() / name);
+      ++leftovers;
+    }
+  }
+  RecordProperty("leftTemporaryFiles", leftovers);
+}
+
+}  // namespace
+}  // namespace tolm::testing
