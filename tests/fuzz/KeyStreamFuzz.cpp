@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,25 +109,36 @@ void checkRecord(DesignValues values) {
 }
 
 // The printer gets printable text in lines of at most 80 characters, each line ended by carriage
-// return and line feed; only an injected failure may cut a line end in two.
-void checkPrinted(const std::string& printed, bool failureInjected) {
-  int column = 0;
-  for (std::size_t i = 0; i < printed.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(printed[i]);
-    if (byte == '\r') {
-      require(failureInjected || (i + 1 < printed.size() && printed[i + 1] == '\n'),
-              "a carriage return is followed by a line feed");
-      column = 0;
-    } else if (byte == '\n') {
-      require(i > 0 && printed[i - 1] == '\r', "a line feed follows a carriage return");
-    } else {
-      require(byte >= 32 && byte < 127, "the report is printable text");
-      require(++column <= ReportPrinter::width, "a printed line holds at most 80 characters");
+// return and line feed; only an injected failure may cut a line end in two. Checks what came since
+// the last look.
+class PaperCheck {
+ public:
+  explicit PaperCheck(bool failureInjected) : failureInjected_(failureInjected) {}
+
+  void check(const std::string& printed) {
+    for (; checked_ < printed.size(); ++checked_) {
+      const std::size_t i = checked_;
+      const auto byte = static_cast<unsigned char>(printed[i]);
+      if (byte == '\r') {
+        require(failureInjected_ || (i + 1 < printed.size() && printed[i + 1] == '\n'),
+                "a carriage return is followed by a line feed");
+        column_ = 0;
+      } else if (byte == '\n') {
+        require(i > 0 && printed[i - 1] == '\r', "a line feed follows a carriage return");
+      } else {
+        require(byte >= 32 && byte < 127, "the report is printable text");
+        require(++column_ <= ReportPrinter::width, "a printed line holds at most 80 characters");
+      }
     }
+    require(failureInjected_ || printed.empty() || printed.ends_with("\r\n"),
+            "a report ends with a line end");
   }
-  require(failureInjected || printed.empty() || printed.ends_with("\r\n"),
-          "a report ends with a line end");
-}
+
+ private:
+  bool failureInjected_;
+  std::size_t checked_ = 0;
+  int column_ = 0;
+};
 
 struct ScreenState {
   std::vector<Cell> cells;
@@ -197,7 +209,7 @@ void run(const Scene& scene) {
   ReportPrinter printer(printerPort);
   testing::FakeClock clock;
   Services services{console, printer, clock, path};
-  const bool printerFailureInjected = scene.printerFailsAtByte.has_value();
+  PaperCheck paper(scene.printerFailsAtByte.has_value());
 
   DesignValues values;
   std::vector<Cell> bottomRows;
@@ -221,14 +233,14 @@ void run(const Scene& scene) {
           const KeyCode key = console.nextKey();
           level = dispatchKey(services, values, level, key);
           checkRecord(values);
-          checkPrinted(printerPort.printed, printerFailureInjected);
+          paper.check(printerPort.printed);
           checkBetweenKeys(console, bottomRows);
           const unsigned char last = lastCharacter(key);
           if (last == scan::F1 || last == chr::SectionSign) checkRebuilt(console, values);
         }
       } catch (const Failure&) {
         checkRecord(values);
-        checkPrinted(printerPort.printed, printerFailureInjected);
+        paper.check(printerPort.printed);
       }
     }
   } catch (const KeysExhausted&) {
