@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "report/PrinterPort.h"
@@ -11,8 +12,11 @@ namespace tolm {
 class DevicePrinterPort : public PrinterPort {
  public:
   static constexpr const char* defaultPath = "/dev/lp0";
+  // How long a byte may wait for the printer to take it before the write fails as a time-out.
+  static constexpr std::chrono::milliseconds defaultTimeout{30'000};
 
-  explicit DevicePrinterPort(std::string path = defaultPath);
+  explicit DevicePrinterPort(std::string path = defaultPath,
+                             std::chrono::milliseconds timeout = defaultTimeout);
   ~DevicePrinterPort() override;
   DevicePrinterPort(const DevicePrinterPort&) = delete;
   DevicePrinterPort& operator=(const DevicePrinterPort&) = delete;
@@ -22,8 +26,12 @@ class DevicePrinterPort : public PrinterPort {
   void writeByte(std::uint8_t byte) override;
 
  private:
+  [[noreturn]] void fail(int error) const;
+
   std::string path_;
+  std::chrono::milliseconds timeout_;
   int fd_ = -1;
+  bool characterDevice_ = false;
 };
 
 }  // namespace tolm
