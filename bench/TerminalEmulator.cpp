@@ -291,6 +291,7 @@ void TerminalEmulator::feedByte(unsigned char byte) {
 
   if (utf8Left_ > 0) {
     if ((byte & 0xc0) == 0x80) {
+      ++textBytes_;
       utf8Character_ = utf8Character_ << 6 | (byte & 0x3f);
       if (--utf8Left_ == 0) print(utf8Character_);
       return;
@@ -299,6 +300,7 @@ void TerminalEmulator::feedByte(unsigned char byte) {
     print(U'\ufffd');
   }
   if (byte < 0x20 || byte == 0x7f) return control(byte);
+  ++textBytes_;
   if (byte < 0x80) {
     char32_t character = byte;
     if (lineDrawing_[static_cast<std::size_t>(shift_)]) {

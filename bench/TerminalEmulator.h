@@ -70,6 +70,9 @@ class TerminalEmulator {
   int cursorColumn() const { return cursorColumn_ + 1; }
   std::uint32_t paletteEntry(int index) const { return palette_[index]; }
 
+  // The bytes fed so far that were characters printed, not controls or sequences.
+  std::size_t textBytes() const { return textBytes_; }
+
   // Sequences this emulation does not know, by their text, with how often they came.
   const std::map<std::string, int>& unknownSequences() const { return unknown_; }
 
@@ -135,6 +138,7 @@ class TerminalEmulator {
   int utf8Left_ = 0;
   std::vector<std::vector<int>> parameters_;  // groups split by ';', their parts by ':'; -1 empty
   std::map<std::string, int> unknown_;
+  std::size_t textBytes_ = 0;
 };
 
 // The number of cells whose visible look differs, and the UTF-8 bytes of their characters in

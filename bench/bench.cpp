@@ -128,6 +128,7 @@ constexpr std::string_view endKey = "\x1b[18~";  // F7: saves and ends
 
 struct KeyFigures {
   std::optional<double> bytes;
+  std::optional<double> textBytes;  // of them, characters printed
   std::optional<double> changedCells;
   std::optional<double> cellBytes;
   std::optional<double> responseMilliseconds;
@@ -396,6 +397,7 @@ RunFigures measureRun(const Options& options, Notes& notes, bool floorFirst, boo
           feedProgram, [] { return true; }, quiet, std::chrono::seconds(5));
     }
     VisibleScreen before = programScreen.visibleScreen();
+    std::size_t textBefore = programScreen.textBytes();
     std::string written;
     BenchClock::time_point sent = program.send(action.key);
     PseudoTerminal::Settled settled = program.settle(
@@ -406,6 +408,7 @@ RunFigures measureRun(const Options& options, Notes& notes, bool floorFirst, boo
         [&] { return !written.empty(); }, quiet, std::chrono::seconds(5));
     ScreenDifference changed = compareScreens(before, programScreen.visibleScreen());
     key.bytes = static_cast<double>(settled.bytes);
+    key.textBytes = static_cast<double>(programScreen.textBytes() - textBefore);
     key.changedCells = changed.cells;
     key.cellBytes = changed.characterBytes;
     if (settled.lastByte) key.responseMilliseconds = Milliseconds(*settled.lastByte - sent).count();
@@ -545,16 +548,17 @@ void printTables(const Options& options, const std::vector<RunFigures>& runs) {
   std::cout << "| peak resident set, VmHWM (KiB) | " << number(peak, 0) << " | "
             << number(floorPeak, 0) << " | " << ratio(peak, floorPeak) << " | – |\n\n";
 
-  std::cout << "| key | bytes written | cells changed | bytes of the changed cells | ratio | "
-               "target ≤ 1.3 | response (ms) |\n"
-            << "|---|---:|---:|---:|---:|---|---:|\n";
+  std::cout << "| key | bytes written | of them characters | cells changed | bytes of the changed "
+               "cells | ratio | target ≤ 1.3 | response (ms) |\n"
+            << "|---|---:|---:|---:|---:|---:|---|---:|\n";
   for (std::size_t i = 0; i < std::size(actions); ++i) {
     auto keyBytes = program([&](const RunFigures& r) { return r.keys[i].bytes; });
+    auto text = program([&](const RunFigures& r) { return r.keys[i].textBytes; });
     auto cells = program([&](const RunFigures& r) { return r.keys[i].changedCells; });
     auto cellBytes = program([&](const RunFigures& r) { return r.keys[i].cellBytes; });
     auto response = program([&](const RunFigures& r) { return r.keys[i].responseMilliseconds; });
-    std::cout << "| " << actions[i].name << " | " << number(keyBytes, 0) << " | "
-              << number(cells, 0) << " | " << number(cellBytes, 0) << " | "
+    std::cout << "| " << actions[i].name << " | " << number(keyBytes, 0) << " | " << number(text, 0)
+              << " | " << number(cells, 0) << " | " << number(cellBytes, 0) << " | "
               << ratio(keyBytes, cellBytes) << " | " << verdict(within(keyBytes, cellBytes, 1.3))
               << " | " << number(response, 2) << " |\n";
   }

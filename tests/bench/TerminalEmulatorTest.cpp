@@ -76,6 +76,7 @@ TEST(TerminalEmulator, ReadsBytesSplitAnywhere) {
   EXPECT_EQ(split.visibleScreen(), whole.visibleScreen());
   EXPECT_EQ(split.rowText(2), "  \u2591X      ");
   EXPECT_EQ(split.visibleCell(2, 4).ink, 0x123456);
+  EXPECT_EQ(split.textBytes(), 3u + 1u);
 }
 
 TEST(TerminalEmulator, ShowsColoursThroughThePalette) {
