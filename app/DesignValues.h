@@ -31,11 +31,11 @@ inline constexpr int designValueCount = 29;
 
 // The 29 fields in the order of the values file.
 inline std::array<float*, designValueCount> fieldsInFileOrder(DesignValues& v) {
-  return {&v.wire.l,   &v.wire.d,    &v.wire.L,   &v.stub.l,   &v.stub.s,    &v.stub.d,
-          &v.stub.L,   &v.loop.Di,   &v.loop.d,   &v.loop.t,   &v.loop.N,    &v.loop.L,
+  return {&v.wire.l,    &v.wire.d,   &v.wire.L,   &v.stub.l,    &v.stub.s,   &v.stub.d,
+          &v.stub.L,    &v.loop.Di,  &v.loop.d,   &v.loop.t,    &v.loop.N,   &v.loop.L,
           &v.spiral.Do, &v.spiral.s, &v.spiral.d, &v.spiral.Di, &v.spiral.N, &v.spiral.L,
-          &v.coil1.Di, &v.coil1.d,   &v.coil1.N,  &v.coil1.L,  &v.coil1.l,   &v.coil2.Di,
-          &v.coil2.l,  &v.coil2.k,   &v.coil2.d,  &v.coil2.N,  &v.coil2.L};
+          &v.coil1.Di,  &v.coil1.d,  &v.coil1.N,  &v.coil1.L,   &v.coil1.l,  &v.coil2.Di,
+          &v.coil2.l,   &v.coil2.k,  &v.coil2.d,  &v.coil2.N,   &v.coil2.L};
 }
 
 }  // namespace tolm

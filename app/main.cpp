@@ -1,1 +1,54 @@
-int main() { return 0; }
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Calculator.h"
+#include "app/CommandLine.h"
+#include "app/ValuesFile.h"
+#include "console/Failure.h"
+#include "console/TextConsole.h"
+#include "console/curses/TerminalPort.h"
+#include "report/ReportPrinter.h"
+#include "report/port/DevicePrinterPort.h"
+#include "report/port/SystemClock.h"
+
+int main(int argc, char** argv) {
+  using tolm::CommandLine;
+  const std::string programName =
+      argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "tolm";
+  const CommandLine line =
+      tolm::parseCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+      std::cout << tolm::usageText(programName);
+      return 0;
+    case CommandLine::Action::ShowVersion:
+      std::cout << "tolm " << TOLM_VERSION << '\n';
+      return 0;
+    case CommandLine::Action::Refuse:
+      std::cerr << programName << ": " << line.error << '\n' << tolm::usageText(programName);
+      return 2;
+    case CommandLine::Action::RunCalculator:
+      break;
+  }
+
+  try {
+    tolm::TerminalPort terminal;
+    tolm::TextConsole console(terminal);
+    tolm::DevicePrinterPort printerPort(line.printerPath);
+    tolm::SystemClock clock;
+    tolm::ReportPrinter printer(printerPort);
+    tolm::Services services{console, printer, clock, tolm::valuesFileName};
+    tolm::runCalculator(services);
+  } catch (const tolm::ProgramEnd&) {
+    return 0;
+  } catch (const std::exception& error) {
+    // Reported once the terminal has been given back.
+    std::cerr << programName << ": " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,39 @@
+#include "app/ValuesFile.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "app/FileReplacement.h"
+#include "console/Failure.h"
+#include "console/NumberReading.h"
+#include "console/NumberText.h"
+
+namespace tolm {
+
+void loadValues(DesignValues& values, const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code error;
+    throw Failure(std::filesystem::exists(path, error) ? FailureKind::PathFileAccessError
+                                                       : FailureKind::FileNotFound);
+  }
+  for (float* field : fieldsInFileOrder(values)) *field = readNumberField(in);
+}
+
+std::string valuesFileText(const DesignValues& values) {
+  DesignValues copy = values;
+  std::string text;
+  for (const float* field : fieldsInFileOrder(copy)) {
+    if (!text.empty()) text += ',';
+    text += freeNumberText(*field);
+  }
+  text += "\r\n";
+  return text;
+}
+
+void saveValuesAndExit(const DesignValues& values, const std::filesystem::path& path) {
+  replaceFileContent(path, valuesFileText(values));
+  throw ProgramEnd{};
+}
+
+}  // namespace tolm

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/DesignValues.h"
+
+namespace tolm {
+
+// The values file of the current directory, read at start and written on leaving.
+inline constexpr const char* valuesFileName = "tolm1.dat";
+
+// Reads the 29 numbers into the record in file order, each stored before the next is read, so a
+// failure part-way keeps the fields read before it. Throws Failure.
+void loadValues(DesignValues& values, const std::filesystem::path& path);
+
+// The file's whole content: the 29 fields as free number text, separated by commas, ended by
+// carriage return and line feed.
+std::string valuesFileText(const DesignValues& values);
+
+// Writes the values file and ends the program (throws ProgramEnd). A failed save throws Failure
+// and leaves the old file as it was.
+[[noreturn]] void saveValuesAndExit(const DesignValues& values, const std::filesystem::path& path);
+
+}  // namespace tolm

@@ -1,0 +1,352 @@
+#define NCURSES_WIDECHAR 1
+#include "console/curses/TerminalPort.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "console/Failure.h"
+#include "console/TextConsole.h"
+#include "console/curses/CellLook.h"
+#include "console/curses/GridLayout.h"
+#include "console/curses/KeyDecoding.h"
+#include "console/curses/TerminalColours.h"
+#include "console/curses/TerminalGlyphs.h"
+#include "console/curses/TerminalKeyMap.h"
+#include "console/curses/TerminalSignals.h"
+
+namespace tolm {
+
+namespace {
+
+// Long enough for a function key's sequence to arrive whole, short enough that Esc feels at once.
+constexpr int escapeDelayMilliseconds = 25;
+
+std::string capabilityText(const char* name) {
+  std::string key(name);
+  const char* text = tigetstr(key.data());
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
+  return text;
+}
+
+termios terminalMode(int descriptor) {
+  termios mode{};
+  if (!isatty(descriptor) || !isatty(STDOUT_FILENO) || tcgetattr(descriptor, &mode) != 0) {
+    throw std::runtime_error("tolm needs a terminal");
+  }
+  return mode;
+}
+
+// The character set and the keyboard follow the user's locale; numbers never do.
+struct UserLocale {
+  UserLocale() {
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+  }
+};
+
+// The curses session: started in the constructor, ended (the terminal's mode, cursor and screen
+// given back) in the destructor, also when a later step of the set-up fails.
+class CursesSession {
+ public:
+  CursesSession() : screen_(newterm(nullptr, stdout, stdin)) {
+    if (screen_ == nullptr) throw std::runtime_error("tolm cannot use this terminal");
+  }
+  ~CursesSession() { end(); }
+  CursesSession(const CursesSession&) = delete;
+  CursesSession& operator=(const CursesSession&) = delete;
+
+  void end() {
+    if (screen_ == nullptr) return;
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+  }
+
+ private:
+  SCREEN* screen_;
+};
+
+void writeAll(int descriptor, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t written = write(descriptor, text.data() + done, text.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace
+
+struct TerminalPort::State {
+  State();
+  ~State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  void giveBack();
+  void present(const TextConsole& console);
+  void drawNotice();
+  void noteSize();
+  bool readInput();
+  void skipUnknownSequence(bool controlSequence);
+  struct Input {
+    int kind = ERR;
+    wint_t character = 0;
+  };
+  Input nextInput();
+  void waitForInput(const sigset_t& waitMask, const timespec* timeout);
+  void checkEnd() const;
+  std::vector<KeyCode> takePending();
+  static void giveBackAtExit();
+
+  static State* live;
+  static constexpr int input = STDIN_FILENO;
+  static constexpr int output = STDOUT_FILENO;
+  termios savedMode;
+  TerminalSignals signals;
+  UserLocale locale;
+  CursesSession session;
+  TerminalColours colours;
+  TerminalGlyphs glyphs;
+  TerminalKeyMap keys;
+
+  GridPlacement placement;
+  bool redrawAll = true;
+  std::array<CellLook, TextConsole::rows * TextConsole::columns> shown{};
+  std::deque<KeyCode> pending;
+  bool hungUp = false;
+  std::optional<Input> held;  // read ahead after an Esc
+  bool givenBack = false;
+};
+
+TerminalPort::State* TerminalPort::State::live = nullptr;
+
+// A program that leaves through exit() gives the terminal back too.
+void TerminalPort::State::giveBackAtExit() {
+  if (live != nullptr) live->giveBack();
+}
+
+TerminalPort::State::State()
+    : savedMode(terminalMode(input)), signals(input, savedMode), locale(), session() {
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  leaveok(stdscr, TRUE);
+  typeahead(-1);
+  set_escdelay(escapeDelayMilliseconds);
+  curs_set(0);
+
+  colours.setUp();
+  glyphs.setUp();
+  keys.setUp();
+  bkgdset(' ' | COLOR_PAIR(colours.borderPair()));
+  noteSize();
+
+  signals.setRestoreText(capabilityText("sgr0") + capabilityText("op") + colours.crashText() +
+                         capabilityText("cnorm") + capabilityText("rmkx") +
+                         capabilityText("rmcup"));
+  static bool exitHookInstalled = false;
+  if (!exitHookInstalled) exitHookInstalled = std::atexit(giveBackAtExit) == 0;
+  live = this;
+}
+
+TerminalPort::State::~State() {
+  giveBack();
+}
+
+void TerminalPort::State::giveBack() {
+  if (givenBack) return;
+  givenBack = true;
+  if (live == this) live = nullptr;
+  session.end();
+  writeAll(output, colours.giveBackText());
+  tcsetattr(input, TCSANOW, &savedMode);
+  signals.releaseTerminal();
+}
+
+void TerminalPort::State::noteSize() {
+  placement = placeGrid(LINES, COLS);
+  redrawAll = true;
+}
+
+void TerminalPort::State::present(const TextConsole& console) {
+  if (!placement.fits) {
+    if (redrawAll) drawNotice();
+    return;
+  }
+  std::array<PaletteLevels, 16> palette;
+  for (int index = 0; index < 16; ++index) palette[index] = console.palette(index);
+  colours.apply(palette);
+
+  if (redrawAll) erase();
+  CursorPlace cursor{console.cursorShape(), console.cursorRow(), console.cursorColumn(),
+                     console.textColour()};
+  for (int row = 1; row <= TextConsole::rows; ++row) {
+    for (int column = 1; column <= TextConsole::columns; ++column) {
+      CellLook look = lookAt(console.cell(row, column), row, column, cursor);
+      CellLook& drawn = shown[(row - 1) * TextConsole::columns + column - 1];
+      if (!redrawAll && look == drawn) continue;
+      glyphs.draw(placement.top + row - 1, placement.left + column - 1, look,
+                  colours.pairOf(look.colour));
+      drawn = look;
+    }
+  }
+  redrawAll = false;
+  refresh();
+  colours.flush(output);
+}
+
+void TerminalPort::State::drawNotice() {
+  // In the terminal's own colours, which its user can read.
+  bkgdset(' ');
+  erase();
+  for (const PlacedText& text : sizeNotice(LINES, COLS)) {
+    mvaddstr(text.line, text.column, text.text.c_str());
+  }
+  refresh();
+  bkgdset(' ' | COLOR_PAIR(colours.borderPair()));
+  redrawAll = false;
+}
+
+TerminalPort::State::Input TerminalPort::State::nextInput() {
+  if (held) return *std::exchange(held, std::nullopt);
+  Input input;
+  input.kind = get_wch(&input.character);
+  return input;
+}
+
+bool TerminalPort::State::readInput() {
+  bool pressed = false;
+  for (Input input = nextInput(); input.kind != ERR; input = nextInput()) {
+    if (input.kind == KEY_CODE_YES) {
+      if (input.character == KEY_RESIZE) {
+        noteSize();
+        continue;
+      }
+      pressed = true;
+      if (const KeyCode* key = keys.find(static_cast<int>(input.character))) {
+        pending.push_back(*key);
+      }
+      continue;
+    }
+    pressed = true;
+    if (input.character == chr::Escape) {
+      // Curses has already waited for the rest of a known key's sequence: a sequence that follows
+      // at once belongs to a key this terminal type does not describe, and must not arrive as text.
+      Input after = nextInput();
+      if (after.kind == OK && (after.character == '[' || after.character == 'O')) {
+        skipUnknownSequence(after.character == '[');
+        continue;
+      }
+      pending.push_back(characterKey(chr::Escape));
+      held = after;
+      continue;
+    }
+    if (auto key = decodeCharacter(static_cast<char32_t>(input.character))) pending.push_back(*key);
+  }
+  return pressed;
+}
+
+void TerminalPort::State::skipUnknownSequence(bool controlSequence) {
+  // A control sequence runs to its final byte (@ to ~); the other kind has one byte after the O.
+  for (;;) {
+    Input input = nextInput();
+    bool text = input.kind == OK;
+    if (text && controlSequence && input.character >= 0x20 && input.character <= 0x3F) continue;
+    if (!(text && input.character >= 0x40 && input.character <= 0x7E)) held = input;
+    return;
+  }
+}
+
+void TerminalPort::State::waitForInput(const sigset_t& waitMask, const timespec* timeout) {
+  pollfd terminal{input, POLLIN, 0};
+  int ready = ppoll(&terminal, timeout == nullptr ? 1 : 0, timeout, &waitMask);
+  if (ready <= 0 || timeout != nullptr) return;
+  if (terminal.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    hungUp = true;
+    return;
+  }
+  // Readable with nothing to read: the terminal is gone.
+  int waiting = 0;
+  if (ioctl(input, FIONREAD, &waiting) == 0 && waiting == 0) hungUp = true;
+}
+
+void TerminalPort::State::checkEnd() const {
+  if (TerminalSignals::endRequested() || hungUp) throw ProgramEnd{};
+}
+
+std::vector<KeyCode> TerminalPort::State::takePending() {
+  std::vector<KeyCode> keys(pending.begin(), pending.end());
+  pending.clear();
+  return keys;
+}
+
+TerminalPort::TerminalPort() : state_(std::make_unique<State>()) {}
+
+TerminalPort::~TerminalPort() = default;
+
+std::vector<KeyCode> TerminalPort::takeWaitingKeys() {
+  state_->checkEnd();
+  state_->readInput();
+  // While the terminal is too small to show the grid, keys wait for it to come back.
+  if (!state_->placement.fits) return {};
+  return state_->takePending();
+}
+
+std::vector<KeyCode> TerminalPort::awaitKeyPress(const TextConsole& console) {
+  State& state = *state_;
+  state.present(console);
+  SignalBlock block(TerminalSignals::waitSignals());
+  bool pressed = !state.pending.empty();
+  for (;;) {
+    if (state.readInput()) pressed = true;
+    if (state.redrawAll) state.present(console);
+    state.checkEnd();
+    if (pressed && state.placement.fits) return state.takePending();
+    state.waitForInput(block.previous(), nullptr);
+  }
+}
+
+void TerminalPort::beep() {
+  ::beep();
+}
+
+void TerminalPort::pause(const TextConsole& console, std::chrono::milliseconds duration) {
+  State& state = *state_;
+  state.present(console);
+  SignalBlock block(TerminalSignals::waitSignals());
+  auto deadline = std::chrono::steady_clock::now() + duration;
+  for (;;) {
+    state.readInput();
+    if (state.redrawAll) state.present(console);
+    state.checkEnd();
+    auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) return;
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    timespec timeout{static_cast<time_t>(seconds.count()),
+                     static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
+    state.waitForInput(block.previous(), &timeout);
+  }
+}
+
+}  // namespace tolm

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "app/KeyDispatch.h"
+#include "app/Services.h"
+#include "console/TextConsole.h"
+#include "report/ReportPrinter.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeConsolePort.h"
+#include "tests/support/FakePrinterPort.h"
+
+namespace tolm::testing {
+
+// A fresh empty directory, removed with the object.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory() {
+    std::string name = (std::filesystem::temp_directory_path() / "tolm-app-XXXXXX").string();
+    path_ = ::mkdtemp(name.data());
+  }
+  ~TemporaryDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFile(const std::filesystem::path& path, std::string_view content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+// The fake keyboard, which also lets a test look at the screen (or change the world) each time
+// the program blocks for a key.
+class WatchedConsolePort : public FakeConsolePort {
+ public:
+  std::vector<KeyCode> awaitKeyPress(const TextConsole& console) override {
+    if (onWait) onWait(console);
+    return FakeConsolePort::awaitKeyPress(console);
+  }
+  std::function<void(const TextConsole&)> onWait;
+};
+
+// The calculator's services on fakes, with the values file in a temporary directory.
+struct CalculatorHarness {
+  WatchedConsolePort port;
+  TextConsole console{port};
+  FakePrinterPort printerPort;
+  ReportPrinter printer{printerPort};
+  FakeClock clock;
+  TemporaryDirectory directory;
+  Services services{console, printer, clock, directory.path() / "tolm1.dat"};
+
+  // Feeds the keys to the dispatch from the given level until the script runs out.
+  DispatchLevel dispatch(DesignValues& values, std::string_view keys,
+                         DispatchLevel level = MenuLevel{}) {
+    port.type(keys);
+    try {
+      for (;;) level = dispatchKey(services, values, level, console.nextKey());
+    } catch (const KeysExhausted&) {
+    }
+    return level;
+  }
+
+  // A row's text from a column on, with the band's light shade shown as '%'.
+  std::string text(int row, int column = 1, std::size_t length = TextConsole::columns) const {
+    std::string line = console.rowText(row).substr(static_cast<std::size_t>(column - 1), length);
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) == 0xB0) c = '%';
+    return line;
+  }
+};
+
+// Every cell, for comparing whole screens.
+inline std::vector<Cell> cellsOf(const TextConsole& console) {
+  std::vector<Cell> cells;
+  for (int row = 1; row <= TextConsole::rows; ++row)
+    for (int column = 1; column <= TextConsole::columns; ++column)
+      cells.push_back(console.cell(row, column));
+  return cells;
+}
+
+}  // namespace tolm::testing
