@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "bench/TerminalEmulator.h"
-
 namespace tolm::bench {
 
 const char* const valuesFileName = "tolm1.dat";
@@ -111,6 +109,23 @@ const std::array<Rgb, 16>& firstScreenPalette() {
       fromLevels(63, 63, 63),
   };
   return palette;
+}
+
+std::int32_t rgbOf(int colour) {
+  const Rgb& levels = firstScreenPalette()[static_cast<std::size_t>(colour)];
+  return levels.red << 16 | levels.green << 8 | levels.blue;
+}
+
+VisibleScreen expectedFirstScreen() {
+  VisibleScreen screen;
+  for (const ScreenCell& cell : firstScreen()) {
+    VisibleCell look;
+    look.character = cell.character;
+    look.ink = cell.character == U' ' ? 0 : rgbOf(cell.colour);
+    look.paper = rgbOf(0);
+    screen.push_back(look);
+  }
+  return screen;
 }
 
 }  // namespace tolm::bench

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/TerminalEmulator.h"
+
 namespace tolm::bench {
 
 // The main screen as the program first draws it from the values file below: what the floor
@@ -29,6 +31,10 @@ struct Rgb {
   int blue = 0;
 };
 const std::array<Rgb, 16>& firstScreenPalette();
+std::int32_t rgbOf(int colour);  // 0xRRGGBB of a palette entry of the first screen
+
+// The first screen as it should look on the terminal, colours and all.
+VisibleScreen expectedFirstScreen();
 
 // The values file that gives the first screen its numbers.
 extern const char* const firstScreenValues;

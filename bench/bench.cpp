@@ -195,23 +195,6 @@ std::string escaped(std::string_view bytes) {
   return text;
 }
 
-// The first screen as it should look, colours and all.
-VisibleScreen expectedFirstScreen() {
-  auto rgb = [](int colour) {
-    const Rgb& levels = firstScreenPalette()[static_cast<std::size_t>(colour)];
-    return static_cast<std::int32_t>(levels.red << 16 | levels.green << 8 | levels.blue);
-  };
-  VisibleScreen screen;
-  for (const ScreenCell& cell : firstScreen()) {
-    VisibleCell look;
-    look.character = cell.character;
-    look.ink = cell.character == U' ' ? 0 : rgb(cell.colour);
-    look.paper = rgb(0);
-    screen.push_back(look);
-  }
-  return screen;
-}
-
 bool showsFirstScreen(const TerminalEmulator& screen) {
   for (int row = 1; row <= screenRows; ++row) {
     if (screen.rowText(row) != firstScreenRow(row)) return false;
