@@ -98,6 +98,7 @@ class TerminalEmulator {
   TerminalCell blankCell() const;
   TerminalCell& at(int row, int column);
   std::int32_t resolve(const TerminalColour& colour) const;
+  static std::array<std::uint32_t, 256> standardPalette();  // xterm's
 
   int rows_;
   int columns_;

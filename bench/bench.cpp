@@ -1,29 +1,25 @@
 // The benchmark: start-up, bytes per key, key response, idle cost and memory of the real
 // program in a pseudo-terminal, measured in one run beside the floor program, which only starts
 // curses the same way and draws the same first screen from a fixed buffer.
-#include <sched.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "bench/BenchFigures.h"
+#include "bench/BenchReport.h"
 #include "bench/FirstScreen.h"
 #include "bench/ProcessFigures.h"
 #include "bench/PseudoTerminal.h"
@@ -125,30 +121,6 @@ const Action actions[] = {
      " -------------------- "},
 };
 constexpr std::string_view endKey = "\x1b[18~";  // F7: saves and ends
-
-struct KeyFigures {
-  std::optional<double> bytes;
-  std::optional<double> textBytes;  // of them, characters printed
-  std::optional<double> changedCells;
-  std::optional<double> cellBytes;
-  std::optional<double> responseMilliseconds;
-};
-
-struct IdleFigures {
-  double cpuMilliseconds = 0;  // from the clock ticks
-  std::optional<double> onCpuMicroseconds;
-  double contextSwitches = 0;
-  std::optional<double> timeslices;
-  double bytes = 0;
-};
-
-struct RunFigures {
-  double programStartup = 0, floorStartup = 0;  // ms
-  double programBytes = 0, floorBytes = 0;
-  double programPeakKiB = 0, floorPeakKiB = 0;
-  IdleFigures programIdle, floorIdle;
-  std::vector<KeyFigures> keys;
-};
 
 struct Notes {
   std::vector<std::string> lines;
@@ -427,126 +399,6 @@ RunFigures measureRun(const Options& options, Notes& notes, bool floorFirst, boo
   return figures;
 }
 
-std::optional<double> median(std::vector<std::optional<double>> values) {
-  std::vector<double> known;
-  for (const auto& value : values) {
-    if (value) known.push_back(*value);
-  }
-  if (known.empty()) return std::nullopt;
-  std::sort(known.begin(), known.end());
-  std::size_t middle = known.size() / 2;
-  return known.size() % 2 == 1 ? known[middle] : (known[middle - 1] + known[middle]) / 2;
-}
-
-template <typename Field>
-std::optional<double> medianOf(const std::vector<RunFigures>& runs, Field field) {
-  std::vector<std::optional<double>> values;
-  for (const RunFigures& run : runs) values.push_back(field(run));
-  return median(values);
-}
-
-std::string number(std::optional<double> value, int decimals) {
-  if (!value) return "–";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, *value);
-  return text;
-}
-
-std::string ratio(std::optional<double> value, std::optional<double> floor) {
-  if (!value || !floor || *floor == 0) return "–";
-  return number(*value / *floor, 2);
-}
-
-std::string verdict(bool met) {
-  return met ? "met" : "**missed**";
-}
-
-// As nproc counts them: the processors this process may run on.
-int processorCount() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) != 0) {
-    return static_cast<int>(std::thread::hardware_concurrency());
-  }
-  return CPU_COUNT(&set);
-}
-
-std::string today() {
-  std::time_t now = std::time(nullptr);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
-  return text;
-}
-
-void printTables(const Options& options, const std::vector<RunFigures>& runs) {
-  auto program = [&](auto field) { return medianOf(runs, field); };
-  std::cout << "tolm benchmark, " << today() << ", " << processorCount()
-            << " cores, TERM=" << options.term << ", " << screenColumns << "x" << screenRows
-            << ", LANG=C.UTF-8; medians of " << runs.size() << " runs\n\n";
-
-  auto startup = program([](const RunFigures& r) { return r.programStartup; });
-  auto floorStartup = program([](const RunFigures& r) { return r.floorStartup; });
-  auto bytes = program([](const RunFigures& r) { return r.programBytes; });
-  auto floorBytes = program([](const RunFigures& r) { return r.floorBytes; });
-  auto cpu = program([](const RunFigures& r) { return r.programIdle.cpuMilliseconds; });
-  auto floorCpu = program([](const RunFigures& r) { return r.floorIdle.cpuMilliseconds; });
-  auto onCpu = program([](const RunFigures& r) { return r.programIdle.onCpuMicroseconds; });
-  auto floorOnCpu = program([](const RunFigures& r) { return r.floorIdle.onCpuMicroseconds; });
-  auto switches = program([](const RunFigures& r) { return r.programIdle.contextSwitches; });
-  auto floorSwitches = program([](const RunFigures& r) { return r.floorIdle.contextSwitches; });
-  auto slices = program([](const RunFigures& r) { return r.programIdle.timeslices; });
-  auto floorSlices = program([](const RunFigures& r) { return r.floorIdle.timeslices; });
-  auto idleBytes = program([](const RunFigures& r) { return r.programIdle.bytes; });
-  auto floorIdleBytes = program([](const RunFigures& r) { return r.floorIdle.bytes; });
-  auto peak = program([](const RunFigures& r) { return r.programPeakKiB; });
-  auto floorPeak = program([](const RunFigures& r) { return r.floorPeakKiB; });
-  std::string idle = number(options.idleSeconds, 0) + " s idle";
-  std::string tick = number(1000.0 / static_cast<double>(clockTicksPerSecond()), 0);
-
-  auto within = [](std::optional<double> value, std::optional<double> floor, double factor) {
-    return value && floor && *value <= *floor * factor;
-  };
-  auto zero = [](std::optional<double> value) { return value && *value == 0; };
-
-  std::cout << "| figure | tolm | floor | tolm / floor | target |\n"
-            << "|---|---:|---:|---:|---|\n";
-  std::cout << "| start-up: exec to the last byte of the first screen (ms) | " << number(startup, 1)
-            << " | " << number(floorStartup, 1) << " | " << ratio(startup, floorStartup)
-            << " | ≤ 1.5 × floor: " << verdict(within(startup, floorStartup, 1.5)) << " |\n";
-  std::cout << "| bytes of the first screen | " << number(bytes, 0) << " | "
-            << number(floorBytes, 0) << " | " << ratio(bytes, floorBytes)
-            << " | ≤ 1.2 × floor: " << verdict(within(bytes, floorBytes, 1.2)) << " |\n";
-  std::cout << "| CPU time over " << idle << " (ms, ticks of " << tick << " ms) | "
-            << number(cpu, 0) << " | " << number(floorCpu, 0) << " | – | 0: " << verdict(zero(cpu))
-            << " |\n";
-  std::cout << "| time on a processor over " << idle << " (µs, schedstat) | " << number(onCpu, 1)
-            << " | " << number(floorOnCpu, 1) << " | – | – |\n";
-  std::cout << "| wake-ups over " << idle << " (context switches) | " << number(switches, 0)
-            << " | " << number(floorSwitches, 0) << " | – | 0: " << verdict(zero(switches))
-            << " |\n";
-  std::cout << "| times scheduled over " << idle << " (schedstat) | " << number(slices, 0) << " | "
-            << number(floorSlices, 0) << " | – | 0: " << verdict(zero(slices)) << " |\n";
-  std::cout << "| bytes written over " << idle << " | " << number(idleBytes, 0) << " | "
-            << number(floorIdleBytes, 0) << " | – | 0: " << verdict(zero(idleBytes)) << " |\n";
-  std::cout << "| peak resident set, VmHWM (KiB) | " << number(peak, 0) << " | "
-            << number(floorPeak, 0) << " | " << ratio(peak, floorPeak) << " | – |\n\n";
-
-  std::cout << "| key | bytes written | of them characters | cells changed | bytes of the changed "
-               "cells | ratio | target ≤ 1.3 | response (ms) |\n"
-            << "|---|---:|---:|---:|---:|---:|---|---:|\n";
-  for (std::size_t i = 0; i < std::size(actions); ++i) {
-    auto keyBytes = program([&](const RunFigures& r) { return r.keys[i].bytes; });
-    auto text = program([&](const RunFigures& r) { return r.keys[i].textBytes; });
-    auto cells = program([&](const RunFigures& r) { return r.keys[i].changedCells; });
-    auto cellBytes = program([&](const RunFigures& r) { return r.keys[i].cellBytes; });
-    auto response = program([&](const RunFigures& r) { return r.keys[i].responseMilliseconds; });
-    std::cout << "| " << actions[i].name << " | " << number(keyBytes, 0) << " | " << number(text, 0)
-              << " | " << number(cells, 0) << " | " << number(cellBytes, 0) << " | "
-              << ratio(keyBytes, cellBytes) << " | " << verdict(within(keyBytes, cellBytes, 1.3))
-              << " | " << number(response, 2) << " |\n";
-  }
-}
-
 int runBenchmark(int argc, char** argv) {
   Options options = readOptions(argc, argv);
   for (const std::string& path : {options.program, options.floor}) {
@@ -562,7 +414,9 @@ int runBenchmark(int argc, char** argv) {
     runs.push_back(measureRun(options, notes, run % 2 == 1, run == options.runs));
   }
   std::cerr << "                \r";
-  printTables(options, runs);
+  std::vector<std::string_view> keyNames;
+  for (const Action& action : actions) keyNames.push_back(action.name);
+  printReport(std::cout, {options.term, options.idleSeconds}, keyNames, runs);
   if (!notes.lines.empty()) {
     std::cout << "\nNotes:\n";
     for (const std::string& line : notes.lines) std::cout << "- " << line << "\n";
