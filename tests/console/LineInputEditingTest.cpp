@@ -5,22 +5,12 @@
 
 #include "console/KeyCode.h"
 #include "console/LineEditor.h"
+#include "tests/support/ReadableKeys.h"
 
 namespace tolm {
 namespace {
 
-// The keys of a case as test names show them: printable characters only.
-std::string readableKeys(std::string_view keys) {
-  std::string text;
-  for (char c : keys) {
-    if (c > ' ' && c < 127) {
-      text += c;
-    } else {
-      text += "<" + std::to_string(static_cast<unsigned char>(c)) + ">";
-    }
-  }
-  return text.empty() ? "<none>" : text;
-}
+using testing::readableKeys;
 
 struct Edited {
   LineEditor line;

@@ -7,25 +7,14 @@
 
 #include "console/Failure.h"
 #include "tests/support/FakeConsolePort.h"
+#include "tests/support/ReadableKeys.h"
 
 namespace tolm {
 namespace {
 
-// The keys of a case as test names show them: printable characters only.
-std::string readableKeys(std::string_view keys) {
-  std::string text;
-  for (char c : keys) {
-    if (c > ' ' && c < 127) {
-      text += c;
-    } else {
-      text += "<" + std::to_string(static_cast<unsigned char>(c)) + ">";
-    }
-  }
-  return text.empty() ? "<none>" : text;
-}
-
 using testing::FakeConsolePort;
 using testing::KeysExhausted;
+using testing::readableKeys;
 
 constexpr std::string_view prompt = "   l / mm  : ";
 
