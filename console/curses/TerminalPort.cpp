@@ -26,6 +26,7 @@
 #include "console/curses/GridLayout.h"
 #include "console/curses/KeyDecoding.h"
 #include "console/curses/TerminalColours.h"
+#include "console/curses/TerminalCursor.h"
 #include "console/curses/TerminalGlyphs.h"
 #include "console/curses/TerminalKeyMap.h"
 #include "console/curses/TerminalSignals.h"
@@ -125,6 +126,7 @@ struct TerminalPort::State {
   UserLocale locale;
   CursesSession session;
   TerminalColours colours;
+  TerminalCursor cursor;
   TerminalGlyphs glyphs;
   TerminalKeyMap keys;
 
@@ -158,6 +160,7 @@ TerminalPort::State::State()
   curs_set(0);
 
   colours.setUp();
+  cursor.setUp();
   glyphs.setUp();
   keys.setUp();
   // The background stays pair 0: curses would give its pair to every cell drawn in pair 0.
@@ -165,7 +168,7 @@ TerminalPort::State::State()
   noteSize();
 
   signals.setRestoreText(capabilityText("sgr0") + capabilityText("op") + colours.crashText() +
-                         capabilityText("cnorm") + capabilityText("rmkx") +
+                         capabilityText("cnorm") + cursor.crashText() + capabilityText("rmkx") +
                          capabilityText("rmcup"));
   static bool exitHookInstalled = false;
   if (!exitHookInstalled) exitHookInstalled = std::atexit(giveBackAtExit) == 0;
@@ -181,7 +184,7 @@ void TerminalPort::State::giveBack() {
   givenBack = true;
   if (live == this) live = nullptr;
   session.end();
-  writeAll(output, colours.giveBackText());
+  writeAll(output, colours.giveBackText() + cursor.giveBackText());
   tcsetattr(input, TCSANOW, &savedMode);
   signals.releaseTerminal();
 }
@@ -193,6 +196,7 @@ void TerminalPort::State::noteSize() {
 
 void TerminalPort::State::present(const TextConsole& console) {
   if (!placement.fits) {
+    cursor.place({}, 0, 0);
     if (redrawAll) drawNotice();
     return;
   }
@@ -204,13 +208,14 @@ void TerminalPort::State::present(const TextConsole& console) {
     erase();
     drawBorder();
   }
-  CursorPlace cursor{console.cursorShape(), console.cursorRow(), console.cursorColumn(),
-                     console.textColour()};
+  CursorPlace insertion{console.cursorShape(), console.cursorRow(), console.cursorColumn(),
+                        console.textColour()};
+  CursorPlace marked = drawnCursor(cursor.method(), insertion);
   for (int row = 1; row <= TextConsole::rows; ++row) {
     std::uint8_t colourBefore = rowStartColour;
     for (int column = 1; column <= TextConsole::columns; ++column) {
       CellLook look =
-          withInkOfBlank(lookAt(console.cell(row, column), row, column, cursor), colourBefore);
+          withInkOfBlank(lookAt(console.cell(row, column), row, column, marked), colourBefore);
       colourBefore = look.colour;
       CellLook& drawn = shown[(row - 1) * TextConsole::columns + column - 1];
       if (!redrawAll && look == drawn) continue;
@@ -220,8 +225,10 @@ void TerminalPort::State::present(const TextConsole& console) {
     }
   }
   redrawAll = false;
+  cursor.place(insertion, placement.top, placement.left);
   refresh();
   colours.flush(output);
+  cursor.show(output);
 }
 
 void TerminalPort::State::drawBorder() {
