@@ -94,6 +94,89 @@ void writeFile(const std::filesystem::path& path, std::string_view content) {
   out << content;
 }
 
+namespace {
+
+// Applies one SGR sequence's parameters ("38;5;14", "0", "") to the colours in force.
+void applySelectGraphicRendition(std::string_view parameters, CellColours& colours) {
+  std::vector<int> codes;
+  std::size_t start = 0;
+  for (;;) {
+    auto end = parameters.find_first_of(";:", start);
+    auto part = parameters.substr(start, end == std::string_view::npos ? end : end - start);
+    codes.push_back(part.empty() ? 0 : std::atoi(std::string(part).c_str()));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    int code = codes[i];
+    if (code == 0) {
+      colours = CellColours{};
+    } else if (code >= 30 && code <= 37) {
+      colours.foreground = code - 30;
+    } else if (code >= 90 && code <= 97) {
+      colours.foreground = code - 90 + 8;
+    } else if (code >= 40 && code <= 47) {
+      colours.background = code - 40;
+    } else if (code >= 100 && code <= 107) {
+      colours.background = code - 100 + 8;
+    } else if (code == 39) {
+      colours.foreground = CellColours::defaultColour;
+    } else if (code == 49) {
+      colours.background = CellColours::defaultColour;
+    } else if (code == 38 || code == 48) {
+      int& target = code == 38 ? colours.foreground : colours.background;
+      if (i + 2 < codes.size() && codes[i + 1] == 5) {
+        target = codes[i + 2];
+        i += 2;
+      } else if (i + 1 < codes.size() && codes[i + 1] == 2) {
+        target = CellColours::directColour;
+        i += std::min<std::size_t>(4, codes.size() - 1 - i);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::vector<CellColours>> parseColouredRows(std::string_view captured, int width,
+                                                        int height) {
+  std::vector<std::vector<CellColours>> rows;
+  CellColours inForce;
+  std::vector<CellColours> row;
+  for (std::size_t i = 0; i < captured.size() && static_cast<int>(rows.size()) < height;) {
+    char c = captured[i];
+    if (c == '\x1b' && i + 1 < captured.size() && captured[i + 1] == '[') {
+      auto end =
+          captured.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", i + 2);
+      if (end == std::string_view::npos) break;
+      if (captured[end] == 'm')
+        applySelectGraphicRendition(captured.substr(i + 2, end - i - 2), inForce);
+      i = end + 1;
+    } else if (c == '\x1b') {
+      i += 2;  // a two-character escape such as a charset switch
+    } else if (c == '\n') {
+      row.resize(std::max<std::size_t>(row.size(), width), inForce);
+      rows.push_back(row);
+      row.clear();
+      ++i;
+    } else {
+      row.push_back(inForce);
+      i += utf8Length(static_cast<unsigned char>(c));
+    }
+  }
+  while (static_cast<int>(rows.size()) < height) rows.emplace_back(width, CellColours{});
+  return rows;
+}
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 std::string columns(std::string_view utf8, int column, int count) {
   auto characters = splitCharacters(utf8);
   std::string part;
@@ -106,8 +189,7 @@ TmuxSession::TmuxSession(const Options& options) : width_(options.width), height
   static std::atomic<int> sessions{0};
   socket_ = "tolm-e2e-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
   std::string command = "exec env TERM=" + shellQuote(options.term) +
-                        " LANG=" + shellQuote(options.lang) + " LC_ALL= " +
-                        shellQuote(TOLM_BINARY);
+                        " LANG=" + shellQuote(options.lang) + " LC_ALL= " + shellQuote(TOLM_BINARY);
   for (const auto& argument : options.arguments) command += " " + shellQuote(argument);
   auto started = tmux({"new-session", "-d", "-s", "main", "-x", std::to_string(width_), "-y",
                        std::to_string(height_), "-c", options.directory.string(), command, ";",
@@ -115,7 +197,9 @@ TmuxSession::TmuxSession(const Options& options) : width_(options.width), height
   if (started.status != 0) throw std::runtime_error("tmux did not start");
 }
 
-TmuxSession::~TmuxSession() { tmux({"kill-server"}); }
+TmuxSession::~TmuxSession() {
+  tmux({"kill-server"});
+}
 
 CommandResult TmuxSession::tmux(std::vector<std::string> arguments) const {
   std::vector<std::string> argv{"tmux", "-u", "-f", "/dev/null", "-L", socket_};
@@ -128,8 +212,28 @@ void TmuxSession::press(std::initializer_list<std::string_view> keys) {
 }
 
 void TmuxSession::type(std::string_view text) {
+  // tmux takes a lone ";" argument as the end of its command.
   for (const auto& character : splitCharacters(text))
-    tmux({"send-keys", "-t", "main", "-l", character});
+    tmux({"send-keys", "-t", "main", "-l", character == ";" ? "\\;" : character});
+}
+
+void TmuxSession::send(std::string_view keys) {
+  std::string literal;
+  auto flush = [&] {
+    if (!literal.empty()) type(literal);
+    literal.clear();
+  };
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    auto close = keys[i] == '<' ? keys.find('>', i + 1) : std::string_view::npos;
+    if (close == std::string_view::npos || close == i + 1) {
+      literal += keys[i];
+      continue;
+    }
+    flush();
+    tmux({"send-keys", "-t", "main", std::string(keys.substr(i + 1, close - i - 1))});
+    i = close;
+  }
+  flush();
 }
 
 std::vector<std::string> TmuxSession::screen() const {
@@ -146,20 +250,21 @@ std::vector<std::string> TmuxSession::screen() const {
   return rows;
 }
 
-std::string TmuxSession::row(int n) const { return screen().at(n - 1); }
+std::string TmuxSession::row(int n) const {
+  return screen().at(n - 1);
+}
 
 std::string TmuxSession::screenWithColours() const {
   return tmux({"capture-pane", "-p", "-e", "-N", "-t", "main"}).output;
 }
 
+std::vector<std::vector<CellColours>> TmuxSession::cellColours() const {
+  return parseColouredRows(screenWithColours(), width_, height_);
+}
+
 bool TmuxSession::waitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
                           std::chrono::milliseconds timeout) const {
-  auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    if (condition(screen())) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  return eventually([&] { return condition(screen()); }, timeout);
 }
 
 bool TmuxSession::waitForText(int row, int column, std::string_view text,
@@ -179,12 +284,7 @@ bool TmuxSession::exited() const {
 }
 
 bool TmuxSession::waitForExit(std::chrono::milliseconds timeout) const {
-  auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!exited()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
+  return eventually([&] { return exited(); }, timeout);
 }
 
 int TmuxSession::exitStatus() const {

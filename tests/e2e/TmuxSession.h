@@ -32,13 +32,32 @@ class TemporaryDirectory {
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view content);
 
+// A cell's foreground and background as terminal colour indexes: 0 to 255, defaultColour for
+// the terminal's own, directColour for a 24-bit value.
+struct CellColours {
+  static constexpr int defaultColour = -1;
+  static constexpr int directColour = -2;
+  int foreground = defaultColour;
+  int background = defaultColour;
+  friend bool operator==(const CellColours&, const CellColours&) = default;
+};
+
+// Parses capture-pane -e output into cell colours; each row is padded to width cells with the
+// colours in force at its end.
+std::vector<std::vector<CellColours>> parseColouredRows(std::string_view captured, int width,
+                                                        int height);
+
+// Polls the condition until it holds; false when the time runs out.
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
 // The real build/tolm running in a pane of its own tmux server, driven by real keys and read back
 // from the pane.
 class TmuxSession {
  public:
   struct Options {
     std::filesystem::path directory;  // the working directory of the program
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments = {};
     std::string term = "tmux-256color";
     std::string lang = "C.UTF-8";
     int width = 80;
@@ -54,6 +73,8 @@ class TmuxSession {
   void press(std::initializer_list<std::string_view> keys);
   // Literal text, one key per character (UTF-8 allowed, such as "§").
   void type(std::string_view text);
+  // Literal text with tmux key names in angle brackets: "2s12.5<Enter>", "1<F5><F6>".
+  void send(std::string_view keys);
 
   // The pane's rows, each padded with blanks to the pane's width (counted in characters).
   std::vector<std::string> screen() const;
@@ -61,6 +82,8 @@ class TmuxSession {
   std::string row(int n) const;
   // The pane with its colour escapes, as tmux's capture-pane -e gives it.
   std::string screenWithColours() const;
+  // The colour indexes of every cell, row by row, read from screenWithColours().
+  std::vector<std::vector<CellColours>> cellColours() const;
 
   // Waits until the condition holds for the screen; false when the time runs out.
   bool waitFor(const std::function<bool(const std::vector<std::string>&)>& condition,
