@@ -162,8 +162,12 @@ enter 3 i 40 d 0.5 n 3
 enter 4 o 50 s 1 d 1 n 10
 enter 5 i 12 d 1.2 n 15
 enter 6 i 20 d 0.5 l 10 n 100
-# The hundreds digit of the wire length, blank before.
-valuesShown() { cellIs 6 12 "$(inColours "$background" "$values")" && mainScreenShown; }
+# The hundreds digit of the last value typed, blank before, and the title underline back in the
+# colour of the values after the last space.
+valuesShown() {
+  cellIs 20 64 "$(inColours "$background" "$values")" &&
+    cellIs 2 31 "$(inColours "$background" "$values")" && mainScreenShown
+}
 waitUntil "the entered values did not show" valuesShown
 waitUntil "the screen did not settle in its palette levels" mainScreenShown
 if [[ -n "$screenshot" ]]; then
