@@ -102,6 +102,7 @@ struct TerminalPort::State {
 
   void giveBack();
   void present(const TextConsole& console);
+  void drawBorder();
   void drawNotice();
   void noteSize();
   bool readInput();
@@ -159,7 +160,8 @@ TerminalPort::State::State()
   colours.setUp();
   glyphs.setUp();
   keys.setUp();
-  bkgdset(' ' | COLOR_PAIR(colours.borderPair()));
+  // The background stays pair 0: curses would give its pair to every cell drawn in pair 0.
+  bkgdset(' ');
   noteSize();
 
   signals.setRestoreText(capabilityText("sgr0") + capabilityText("op") + colours.crashText() +
@@ -198,12 +200,18 @@ void TerminalPort::State::present(const TextConsole& console) {
   for (int index = 0; index < 16; ++index) palette[index] = console.palette(index);
   colours.apply(palette);
 
-  if (redrawAll) erase();
+  if (redrawAll) {
+    erase();
+    drawBorder();
+  }
   CursorPlace cursor{console.cursorShape(), console.cursorRow(), console.cursorColumn(),
                      console.textColour()};
   for (int row = 1; row <= TextConsole::rows; ++row) {
+    std::uint8_t colourBefore = rowStartColour;
     for (int column = 1; column <= TextConsole::columns; ++column) {
-      CellLook look = lookAt(console.cell(row, column), row, column, cursor);
+      CellLook look =
+          withInkOfBlank(lookAt(console.cell(row, column), row, column, cursor), colourBefore);
+      colourBefore = look.colour;
       CellLook& drawn = shown[(row - 1) * TextConsole::columns + column - 1];
       if (!redrawAll && look == drawn) continue;
       glyphs.draw(placement.top + row - 1, placement.left + column - 1, look,
@@ -216,15 +224,24 @@ void TerminalPort::State::present(const TextConsole& console) {
   colours.flush(output);
 }
 
+void TerminalPort::State::drawBorder() {
+  const chtype blank = ' ' | COLOR_PAIR(colours.borderPair());
+  for (int line = 0; line < LINES; ++line) {
+    bool gridLine = line >= placement.top && line < placement.top + TextConsole::rows;
+    for (int column = 0; column < COLS; ++column) {
+      if (gridLine && column == placement.left) column += TextConsole::columns;
+      if (column < COLS) mvaddch(line, column, blank);
+    }
+  }
+}
+
 void TerminalPort::State::drawNotice() {
   // In the terminal's own colours, which its user can read.
-  bkgdset(' ');
   erase();
   for (const PlacedText& text : sizeNotice(LINES, COLS)) {
     mvaddstr(text.line, text.column, text.text.c_str());
   }
   refresh();
-  bkgdset(' ' | COLOR_PAIR(colours.borderPair()));
   redrawAll = false;
 }
 
