@@ -19,7 +19,7 @@ fi
 program=$(realpath "${1:-$root/build/tolm}")
 [[ -x "$program" ]] || { echo "xterm-pixels: no program at $program (build it first)" >&2; exit 1; }
 for tool in Xvfb xterm xdotool xwd xwininfo c++; do
-  command -v "$tool" >/dev/null || { echo "xterm-pixels: $tool is missing (scripts/packages.txt)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "xterm-pixels: $tool is missing (scripts/packages-ci.txt)" >&2; exit 1; }
 done
 
 # The xterm font is a fixed bitmap font, so that every pixel is either the text colour or the
