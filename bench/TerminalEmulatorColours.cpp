@@ -17,7 +17,7 @@ int hexValue(char c) {
   return -1;
 }
 
-// One component of an X colour specification, 1 to 4 hex digits, scaled to 0..255.
+// One component of an X colour value (rgb:RR/GG/BB), 1 to 4 hex digits, scaled to 0..255.
 bool readComponent(std::string_view text, std::uint32_t& value) {
   if (text.empty() || text.size() > 4) return false;
   std::uint32_t number = 0;
