@@ -1,5 +1,6 @@
 # Thin wrapper over CMake: `make run` builds and starts the calculator, `make test` builds and
-# runs every test. Both first install any missing Debian packages (as root) or say which.
+# runs every test, `make bench` measures the built program beside a floor program. Each first
+# installs any missing Debian packages (as root) or says which.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -17,6 +18,9 @@ configure:
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@./$(BUILD)/tolm_bench $(BENCH_OPTIONS)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -15,7 +15,7 @@ build=build-fuzz
 targets=(values_file scan_number key_stream)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOLM_FUZZ=ON -DTOLM_TESTS=OFF >/dev/null
+  -DTOLM_FUZZ=ON -DTOLM_TESTS=OFF -DTOLM_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 # The inputs found during this run and the targets' own files stay out of the repository.

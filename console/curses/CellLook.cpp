@@ -11,4 +11,10 @@ CellLook lookAt(const Cell& cell, int row, int column, const CursorPlace& cursor
   return {cell.character, static_cast<std::uint8_t>(cursor.textColour), mark};
 }
 
+CellLook withInkOfBlank(CellLook look, std::uint8_t colourBefore) {
+  bool blank = look.character == 0 || look.character == ' ' || look.character == 255;
+  if (blank && look.mark == CursorMark::None) look.colour = colourBefore;
+  return look;
+}
+
 }  // namespace tolm

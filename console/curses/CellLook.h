@@ -28,4 +28,9 @@ struct CursorPlace {
 // shown, its glyph marked in the text colour. A cursor past column 80 marks no cell.
 CellLook lookAt(const Cell& cell, int row, int column, const CursorPlace& cursor);
 
+// A blank shows no ink, so an unmarked one takes the colour of the cell before it in its row:
+// the terminal is then told fewer colour changes. Rows start in colour 7, the text's.
+constexpr std::uint8_t rowStartColour = 7;
+CellLook withInkOfBlank(CellLook look, std::uint8_t colourBefore);
+
 }  // namespace tolm

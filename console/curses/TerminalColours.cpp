@@ -70,6 +70,11 @@ void TerminalColours::setUp() {
   }
   if (method_ == Method::Redefine || method_ == Method::PaneSequences) {
     for (short index = 0; index < 16; ++index) init_pair(pairOf(index), index, 0);
+    // Curses returns to pair 0 at the end of every update. It is white on black, that is entry
+    // 7 on entry 0 here, the look of nearly all text: drawn in it, an update needs no return.
+    short foreground = -1, background = -1;
+    sevenInNormalPair_ =
+        pair_content(0, &foreground, &background) != ERR && foreground == 7 && background == 0;
   }
 }
 

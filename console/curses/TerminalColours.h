@@ -25,7 +25,8 @@ class TerminalColours {
 
   // The pair of cells drawn in a palette entry on entry 0, and of the black border.
   short pairOf(int index) const {
-    return method_ == Method::None ? 0 : static_cast<short>(index + 1);
+    if (method_ == Method::None || (index == 7 && sevenInNormalPair_)) return 0;
+    return static_cast<short>(index + 1);
   }
   short borderPair() const { return borderPair_; }
 
@@ -40,6 +41,7 @@ class TerminalColours {
   Method method_ = Method::None;
   int basicCount_ = 8;
   short borderPair_ = 0;
+  bool sevenInNormalPair_ = false;
   bool applied_ = false;
   std::array<PaletteLevels, 16> shown_{};
   std::array<int, 16> pairColour_{};

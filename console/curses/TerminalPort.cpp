@@ -26,6 +26,7 @@
 #include "console/curses/GridLayout.h"
 #include "console/curses/KeyDecoding.h"
 #include "console/curses/TerminalColours.h"
+#include "console/curses/TerminalCursor.h"
 #include "console/curses/TerminalGlyphs.h"
 #include "console/curses/TerminalKeyMap.h"
 #include "console/curses/TerminalSignals.h"
@@ -102,6 +103,7 @@ struct TerminalPort::State {
 
   void giveBack();
   void present(const TextConsole& console);
+  void drawBorder();
   void drawNotice();
   void noteSize();
   bool readInput();
@@ -124,6 +126,7 @@ struct TerminalPort::State {
   UserLocale locale;
   CursesSession session;
   TerminalColours colours;
+  TerminalCursor cursor;
   TerminalGlyphs glyphs;
   TerminalKeyMap keys;
 
@@ -157,13 +160,15 @@ TerminalPort::State::State()
   curs_set(0);
 
   colours.setUp();
+  cursor.setUp();
   glyphs.setUp();
   keys.setUp();
-  bkgdset(' ' | COLOR_PAIR(colours.borderPair()));
+  // The background stays pair 0: curses would give its pair to every cell drawn in pair 0.
+  bkgdset(' ');
   noteSize();
 
   signals.setRestoreText(capabilityText("sgr0") + capabilityText("op") + colours.crashText() +
-                         capabilityText("cnorm") + capabilityText("rmkx") +
+                         capabilityText("cnorm") + cursor.crashText() + capabilityText("rmkx") +
                          capabilityText("rmcup"));
   static bool exitHookInstalled = false;
   if (!exitHookInstalled) exitHookInstalled = std::atexit(giveBackAtExit) == 0;
@@ -179,7 +184,7 @@ void TerminalPort::State::giveBack() {
   givenBack = true;
   if (live == this) live = nullptr;
   session.end();
-  writeAll(output, colours.giveBackText());
+  writeAll(output, colours.giveBackText() + cursor.giveBackText());
   tcsetattr(input, TCSANOW, &savedMode);
   signals.releaseTerminal();
 }
@@ -191,6 +196,7 @@ void TerminalPort::State::noteSize() {
 
 void TerminalPort::State::present(const TextConsole& console) {
   if (!placement.fits) {
+    cursor.place({}, 0, 0);
     if (redrawAll) drawNotice();
     return;
   }
@@ -198,12 +204,19 @@ void TerminalPort::State::present(const TextConsole& console) {
   for (int index = 0; index < 16; ++index) palette[index] = console.palette(index);
   colours.apply(palette);
 
-  if (redrawAll) erase();
-  CursorPlace cursor{console.cursorShape(), console.cursorRow(), console.cursorColumn(),
-                     console.textColour()};
+  if (redrawAll) {
+    erase();
+    drawBorder();
+  }
+  CursorPlace insertion{console.cursorShape(), console.cursorRow(), console.cursorColumn(),
+                        console.textColour()};
+  CursorPlace marked = drawnCursor(cursor.method(), insertion);
   for (int row = 1; row <= TextConsole::rows; ++row) {
+    std::uint8_t colourBefore = rowStartColour;
     for (int column = 1; column <= TextConsole::columns; ++column) {
-      CellLook look = lookAt(console.cell(row, column), row, column, cursor);
+      CellLook look =
+          withInkOfBlank(lookAt(console.cell(row, column), row, column, marked), colourBefore);
+      colourBefore = look.colour;
       CellLook& drawn = shown[(row - 1) * TextConsole::columns + column - 1];
       if (!redrawAll && look == drawn) continue;
       glyphs.draw(placement.top + row - 1, placement.left + column - 1, look,
@@ -212,19 +225,30 @@ void TerminalPort::State::present(const TextConsole& console) {
     }
   }
   redrawAll = false;
+  cursor.place(insertion, placement.top, placement.left);
   refresh();
   colours.flush(output);
+  cursor.show(output);
+}
+
+void TerminalPort::State::drawBorder() {
+  const chtype blank = ' ' | COLOR_PAIR(colours.borderPair());
+  for (int line = 0; line < LINES; ++line) {
+    bool gridLine = line >= placement.top && line < placement.top + TextConsole::rows;
+    for (int column = 0; column < COLS; ++column) {
+      if (gridLine && column == placement.left) column += TextConsole::columns;
+      if (column < COLS) mvaddch(line, column, blank);
+    }
+  }
 }
 
 void TerminalPort::State::drawNotice() {
   // In the terminal's own colours, which its user can read.
-  bkgdset(' ');
   erase();
   for (const PlacedText& text : sizeNotice(LINES, COLS)) {
     mvaddstr(text.line, text.column, text.text.c_str());
   }
   refresh();
-  bkgdset(' ' | COLOR_PAIR(colours.borderPair()));
   redrawAll = false;
 }
 

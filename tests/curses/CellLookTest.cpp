@@ -34,5 +34,24 @@ TEST(CellLook, PendingWrapMarksNoCell) {
   }
 }
 
+TEST(CellLook, BlanksTakeTheColourBeforeThemUnlessTheCursorMarksThem) {
+  struct Case {
+    CellLook look;
+    CellLook shown;
+  };
+  const Case cases[] = {
+      {{' ', 0, CursorMark::None}, {' ', 14, CursorMark::None}},
+      {{0, 7, CursorMark::None}, {0, 14, CursorMark::None}},
+      {{255, 3, CursorMark::None}, {255, 14, CursorMark::None}},
+      {{'5', 7, CursorMark::None}, {'5', 7, CursorMark::None}},
+      {{176, 3, CursorMark::None}, {176, 3, CursorMark::None}},
+      {{' ', 3, CursorMark::WholeCell}, {' ', 3, CursorMark::WholeCell}},
+      {{' ', 3, CursorMark::LowerHalf}, {' ', 3, CursorMark::LowerHalf}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(withInkOfBlank(c.look, 14), c.shown) << int{c.look.character};
+  }
+}
+
 }  // namespace
 }  // namespace tolm

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -40,6 +43,20 @@ std::string shellQuote(const std::string& word) {
       quoted += c;
   }
   return quoted + "'";
+}
+
+// The wait status of an ended process that its parent has not collected yet.
+std::optional<int> zombieStatus(int pid) {
+  if (pid <= 0) return std::nullopt;
+  std::string text = readFile("/proc/" + std::to_string(pid) + "/stat");
+  auto nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) return std::nullopt;
+  std::istringstream fields(text.substr(nameEnd + 1));
+  std::vector<std::string> values{std::istream_iterator<std::string>(fields),
+                                  std::istream_iterator<std::string>()};
+  // From the state (field 3) on; the exit code is field 52.
+  if (values.size() < 50 || values[0] != "Z") return std::nullopt;
+  return std::atoi(values[49].c_str());
 }
 
 }  // namespace
@@ -125,18 +142,38 @@ void applySelectGraphicRendition(std::string_view parameters, CellColours& colou
       colours.background = CellColours::defaultColour;
     } else if (code == 38 || code == 48) {
       int& target = code == 38 ? colours.foreground : colours.background;
+      int& rgb = code == 38 ? colours.foregroundRgb : colours.backgroundRgb;
       if (i + 2 < codes.size() && codes[i + 1] == 5) {
         target = codes[i + 2];
+        rgb = 0;
         i += 2;
-      } else if (i + 1 < codes.size() && codes[i + 1] == 2) {
+      } else if (i + 4 < codes.size() && codes[i + 1] == 2) {
         target = CellColours::directColour;
-        i += std::min<std::size_t>(4, codes.size() - 1 - i);
+        rgb = codes[i + 2] << 16 | codes[i + 3] << 8 | codes[i + 4];
+        i += 4;
       }
     }
   }
 }
 
 }  // namespace
+
+void PrintTo(const CellColours& colours, std::ostream* os) {
+  auto print = [&](int colour, int rgb) {
+    if (colour == CellColours::directColour) {
+      char text[8];
+      std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb));
+      *os << text;
+    } else if (colour == CellColours::defaultColour) {
+      *os << "default";
+    } else {
+      *os << colour;
+    }
+  };
+  print(colours.foreground, colours.foregroundRgb);
+  *os << " on ";
+  print(colours.background, colours.backgroundRgb);
+}
 
 std::vector<std::vector<CellColours>> parseColouredRows(std::string_view captured, int width,
                                                         int height) {
@@ -159,6 +196,8 @@ std::vector<std::vector<CellColours>> parseColouredRows(std::string_view capture
       rows.push_back(row);
       row.clear();
       ++i;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      ++i;  // shift out and in around line-drawing characters take no cell
     } else {
       row.push_back(inForce);
       i += utf8Length(static_cast<unsigned char>(c));
@@ -288,8 +327,37 @@ bool TmuxSession::waitForExit(std::chrono::milliseconds timeout) const {
 }
 
 int TmuxSession::exitStatus() const {
-  auto status = tmux({"display-message", "-p", "-t", "main", "#{pane_dead_status}"});
-  return std::atoi(status.output.c_str());
+  // tmux may read the pane as dead before it has collected the status, and now and then does not
+  // collect it at all: the program then stays a zombie, whose status /proc still holds.
+  const int pid = processId();
+  int status = -1;
+  eventually(
+      [&] {
+        auto known = tmux(
+            {"display-message", "-p", "-t", "main", "#{pane_dead_status}/#{pane_dead_signal}"});
+        auto slash = known.output.find('/');
+        if (slash != std::string::npos) {
+          std::string exited = known.output.substr(0, slash);
+          std::string signal = known.output.substr(slash + 1);
+          if (!signal.empty() && signal != "\n") {
+            status = 128 + std::atoi(signal.c_str());
+            return true;
+          }
+          if (!exited.empty()) {
+            status = std::atoi(exited.c_str());
+            return true;
+          }
+        }
+        if (auto waited = zombieStatus(pid)) {
+          status = WIFEXITED(*waited)     ? WEXITSTATUS(*waited)
+                   : WIFSIGNALED(*waited) ? 128 + WTERMSIG(*waited)
+                                          : -1;
+          return true;
+        }
+        return false;
+      },
+      std::chrono::seconds(2));
+  return status;
 }
 
 int TmuxSession::processId() const {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +34,17 @@ std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view content);
 
 // A cell's foreground and background as terminal colour indexes: 0 to 255, defaultColour for
-// the terminal's own, directColour for a 24-bit value.
+// the terminal's own, directColour for a 24-bit value, which the Rgb field then holds (0xRRGGBB).
 struct CellColours {
   static constexpr int defaultColour = -1;
   static constexpr int directColour = -2;
   int foreground = defaultColour;
   int background = defaultColour;
+  int foregroundRgb = 0;
+  int backgroundRgb = 0;
   friend bool operator==(const CellColours&, const CellColours&) = default;
 };
+void PrintTo(const CellColours& colours, std::ostream* os);
 
 // Parses capture-pane -e output into cell colours; each row is padded to width cells with the
 // colours in force at its end.
@@ -94,6 +98,7 @@ class TmuxSession {
   // Waits until the program has ended; false when the time runs out.
   bool waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
   bool exited() const;
+  // The ended program's exit status; 128 + n after signal n, -1 while tmux has not seen it end.
   int exitStatus() const;
   int processId() const;
   void resize(int width, int height);
