@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "console/curses/DescriptorOutput.h"
+
 namespace tolm {
 
 namespace {
@@ -15,16 +17,6 @@ std::string capability(const char* name) {
   const char* text = tigetstr(key.data());
   if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
   return text;
-}
-
-void writeAll(int descriptor, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t written = write(descriptor, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    done += static_cast<std::size_t>(written);
-  }
 }
 
 }  // namespace

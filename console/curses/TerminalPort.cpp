@@ -23,6 +23,7 @@
 #include "console/Failure.h"
 #include "console/TextConsole.h"
 #include "console/curses/CellLook.h"
+#include "console/curses/DescriptorOutput.h"
 #include "console/curses/GridLayout.h"
 #include "console/curses/KeyDecoding.h"
 #include "console/curses/TerminalColours.h"
@@ -82,16 +83,6 @@ class CursesSession {
  private:
   SCREEN* screen_;
 };
-
-void writeAll(int descriptor, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t written = write(descriptor, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    done += static_cast<std::size_t>(written);
-  }
-}
 
 }  // namespace
 

@@ -16,27 +16,9 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeConsolePort.h"
 #include "tests/support/FakePrinterPort.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace tolm::testing {
-
-// A fresh empty directory, removed with the object.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string name = (std::filesystem::temp_directory_path() / "tolm-app-XXXXXX").string();
-    path_ = ::mkdtemp(name.data());
-  }
-  ~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -23,7 +23,7 @@ void PrintTo(const CalculationCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class Calculation : public testing::TestWithParam<CalculationCase> {};
+class Calculation : public ::testing::TestWithParam<CalculationCase> {};
 
 // Values entered with real keys; the panel shows the results, and F7 saves them with the inputs.
 TEST_P(Calculation, ShowsAndSavesTheResults) {
@@ -56,7 +56,7 @@ TEST_P(Calculation, ShowsAndSavesTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Calculation,
-    testing::Values(
+    ::testing::Values(
         CalculationCase{"Wire",
                         "1l100<Enter>d1<Enter>",
                         {{6, 4, "   l =  100.00 mm      "},

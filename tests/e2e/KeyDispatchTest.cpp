@@ -25,7 +25,7 @@ void PrintTo(const DispatchCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class KeyDispatch : public testing::TestWithParam<DispatchCase> {};
+class KeyDispatch : public ::testing::TestWithParam<DispatchCase> {};
 
 TEST_P(KeyDispatch, ShowsTheSelectionReached) {
   TemporaryDirectory directory;
@@ -42,7 +42,7 @@ TEST_P(KeyDispatch, ShowsTheSelectionReached) {
 // A key that must do nothing is followed by one that shows where the dispatch stands.
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyDispatch,
-    testing::Values(
+    ::testing::Values(
         DispatchCase{"DigitSelectsItsPanel", {{"5", "panel 5"}}},
         DispatchCase{"RightFromTheLastPanelOfARowWraps",
                      {{"3", "panel 3"}, {"<Right>", "panel 1"}}},
@@ -77,7 +77,7 @@ void PrintTo(const EndingCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class EndingKey : public testing::TestWithParam<EndingCase> {};
+class EndingKey : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(EndingKey, SavesTheValuesAndEndsTheProgram) {
   TemporaryDirectory directory;
@@ -95,10 +95,10 @@ TEST_P(EndingKey, SavesTheValuesAndEndsTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndingKey,
-                         testing::Values(EndingCase{"F7AtPanelLevel", "4", "panel 4", "<F7>"},
-                                         EndingCase{"CapitalAAtPanelLevel", "2", "panel 2", "A"},
-                                         EndingCase{"F7WakingTheScreenSaver", "§", "blank",
-                                                    "<F7>"}),
+                         ::testing::Values(EndingCase{"F7AtPanelLevel", "4", "panel 4", "<F7>"},
+                                           EndingCase{"CapitalAAtPanelLevel", "2", "panel 2", "A"},
+                                           EndingCase{"F7WakingTheScreenSaver", "§", "blank",
+                                                      "<F7>"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

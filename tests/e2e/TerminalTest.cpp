@@ -23,7 +23,7 @@ void PrintTo(const SignalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class EndingSignal : public testing::TestWithParam<SignalCase> {};
+class EndingSignal : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(EndingSignal, EndsTheProgramWithoutSaving) {
   TemporaryDirectory directory;
@@ -42,8 +42,8 @@ TEST_P(EndingSignal, EndsTheProgramWithoutSaving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndingSignal,
-                         testing::Values(SignalCase{"Terminate", SIGTERM},
-                                         SignalCase{"HangUp", SIGHUP}),
+                         ::testing::Values(SignalCase{"Terminate", SIGTERM},
+                                           SignalCase{"HangUp", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The rows of a larger pane from (top, left) on, 80 columns each, as many as the main screen has.

@@ -65,7 +65,7 @@ void PrintTo(const TerminalCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class Terminals : public testing::TestWithParam<TerminalCase> {};
+class Terminals : public ::testing::TestWithParam<TerminalCase> {};
 
 TEST_P(Terminals, ShowTheMainScreenInTheirColoursAndSaveOnF7) {
   const TerminalCase& terminal = GetParam();
@@ -93,7 +93,7 @@ TEST_P(Terminals, ShowTheMainScreenInTheirColoursAndSaveOnF7) {
     }
     return false;
   };
-  ASSERT_TRUE(session.waitFor(centred)) << testing::PrintToString(session.screen());
+  ASSERT_TRUE(session.waitFor(centred)) << ::testing::PrintToString(session.screen());
 
   auto colours = session.cellColours();
   EXPECT_EQ(colours[top][left], terminal.bandColours) << "band";
@@ -108,14 +108,14 @@ TEST_P(Terminals, ShowTheMainScreenInTheirColoursAndSaveOnF7) {
       return std::any_of(rows.begin(), rows.end(), [](const std::string& row) {
         return row.find("80 x 30") != std::string::npos;
       });
-    })) << testing::PrintToString(session.screen());
+    })) << ::testing::PrintToString(session.screen());
 
     session.type("1");  // held until the grid shows again
     session.resize(terminal.width, terminal.height);
     auto selected = withTexts(grid, {{2, 29, std::string(22, ' ')}, {5, 6, " ------------- "}});
     EXPECT_TRUE(session.waitFor([&](const auto& rows) {
       return rows == inPane(selected, terminal.width, terminal.height, top, left);
-    })) << testing::PrintToString(session.screen());
+    })) << ::testing::PrintToString(session.screen());
   }
 
   session.press({"F7"});
@@ -152,7 +152,7 @@ const TerminalCase terminalCases[] = {
      true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Terminals, testing::ValuesIn(terminalCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Terminals, ::testing::ValuesIn(terminalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/TemporaryDirectory.h"
+
 namespace tolm::e2e {
 
 // The result of a command run without a shell.
@@ -17,18 +19,7 @@ struct CommandResult {
 };
 CommandResult runCommand(const std::vector<std::string>& argv);
 
-// A fresh empty directory under the system's temporary folder, removed with the object.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory();
-  ~TemporaryDirectory();
-  TemporaryDirectory(const TemporaryDirectory&) = delete;
-  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::TemporaryDirectory;
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, std::string_view content);

@@ -45,7 +45,7 @@ void PrintTo(const RefusedCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class RefusedEntry : public testing::TestWithParam<RefusedCase> {};
+class RefusedEntry : public ::testing::TestWithParam<RefusedCase> {};
 
 // Typed at the wire's prompt on row 12; the refusal leaves row 13 untouched, the messages below
 // it and a new prompt at column 1, which takes 7.
@@ -75,7 +75,7 @@ TEST_P(RefusedEntry, AsksAgainBelowTheMessages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedEntry,
-    testing::Values(
+    ::testing::Values(
         RefusedCase{"CommaAfterTheNumber", "1,5", {"Redo from start"}},
         RefusedCase{"UnitAfterTheNumber", "12 mm", {"Redo from start"}},
         RefusedCase{"BeyondSinglePrecision", "1E39", {"Overflow", "Redo from start"}},

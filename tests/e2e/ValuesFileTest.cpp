@@ -76,7 +76,7 @@ std::vector<std::string> joined(std::vector<std::string> head,
   return head;
 }
 
-class ValuesFileLoad : public testing::TestWithParam<LoadCase> {};
+class ValuesFileLoad : public ::testing::TestWithParam<LoadCase> {};
 
 // What a start loads shows in what F7 writes back.
 TEST_P(ValuesFileLoad, SavesWhatWasLoaded) {
@@ -91,16 +91,16 @@ TEST_P(ValuesFileLoad, SavesWhatWasLoaded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValuesFileLoad,
-    testing::Values(LoadCase{"ThirtyNumbersOnePerLineLoadTheFirst29", numbersOnePerLine(30),
-                             commaLine(numbersFrom(1, 29))},
-                    LoadCase{"LettersLoadAsZeroAndANumberBeforeThemAsThatNumber",
-                             commaLine(joined({"abc", "12abc"}, numbersFrom(3, 29))),
-                             commaLine(joined({"0", "12"}, numbersFrom(3, 29)))},
-                    LoadCase{"ANumberBeyondSinglePrecisionStopsTheLoadThere",
-                             commaLine(joined({"1", "2", "1E39"}, numbersFrom(4, 29))),
-                             valuesLine({{1, "1"}, {2, "2"}})},
-                    LoadCase{"FewerThan29NumbersKeepThoseRead", "7,8\r\n",
-                             valuesLine({{1, "7"}, {2, "8"}})}),
+    ::testing::Values(LoadCase{"ThirtyNumbersOnePerLineLoadTheFirst29", numbersOnePerLine(30),
+                               commaLine(numbersFrom(1, 29))},
+                      LoadCase{"LettersLoadAsZeroAndANumberBeforeThemAsThatNumber",
+                               commaLine(joined({"abc", "12abc"}, numbersFrom(3, 29))),
+                               commaLine(joined({"0", "12"}, numbersFrom(3, 29)))},
+                      LoadCase{"ANumberBeyondSinglePrecisionStopsTheLoadThere",
+                               commaLine(joined({"1", "2", "1E39"}, numbersFrom(4, 29))),
+                               valuesLine({{1, "1"}, {2, "2"}})},
+                      LoadCase{"FewerThan29NumbersKeepThoseRead", "7,8\r\n",
+                               valuesLine({{1, "7"}, {2, "8"}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Sets and clears the immutable attribute, so that even root cannot replace the file.
