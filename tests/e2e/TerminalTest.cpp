@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,9 +44,24 @@ TEST_P(EndingSignal, EndsTheProgramWithoutSaving) {
   EXPECT_EQ(std::filesystem::last_write_time(file), writtenAt);
 }
 
+// After an ending signal the shell that started the program finds its terminal as it was:
+// echo and line editing back on.
+TEST_P(EndingSignal, GivesTheTerminalBack) {
+  TemporaryDirectory directory;
+  TmuxSession session({.directory = directory.path(), .thenRun = "stty -a > modes.txt"});
+  ASSERT_TRUE(session.waitForText(30, 5, "< F1 > : info"));
+  ASSERT_EQ(kill(session.processId(), GetParam().number), 0);
+  ASSERT_TRUE(session.waitForExit());  // the shell, once it has recorded the modes
+  std::istringstream words(readFile(directory.path() / "modes.txt"));
+  std::set<std::string> modes{std::istream_iterator<std::string>(words), {}};
+  for (const char* mode : {"icanon", "echo", "isig", "icrnl", "opost"})
+    EXPECT_TRUE(modes.count(mode)) << mode;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EndingSignal,
                          ::testing::Values(SignalCase{"Terminate", SIGTERM},
-                                           SignalCase{"HangUp", SIGHUP}),
+                                           SignalCase{"HangUp", SIGHUP},
+                                           SignalCase{"Interrupt", SIGINT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The rows of a larger pane from (top, left) on, 80 columns each, as many as the main screen has.

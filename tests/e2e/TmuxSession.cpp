@@ -216,9 +216,10 @@ std::string columns(std::string_view utf8, int column, int count) {
 TmuxSession::TmuxSession(const Options& options) : width_(options.width), height_(options.height) {
   static std::atomic<int> sessions{0};
   socket_ = "tolm-e2e-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
-  std::string command = "exec env TERM=" + shellQuote(options.term) +
+  std::string command = "env TERM=" + shellQuote(options.term) +
                         " LANG=" + shellQuote(options.lang) + " LC_ALL= " + shellQuote(TOLM_BINARY);
   for (const auto& argument : options.arguments) command += " " + shellQuote(argument);
+  command = options.thenRun.empty() ? "exec " + command : command + "; " + options.thenRun;
   auto started = tmux({"new-session", "-d", "-s", "main", "-x", std::to_string(width_), "-y",
                        std::to_string(height_), "-c", options.directory.string(), command, ";",
                        "set-option", "-t", "main", "remain-on-exit", "on"});
@@ -351,7 +352,13 @@ int TmuxSession::exitStatus() const {
 
 int TmuxSession::processId() const {
   auto pid = tmux({"display-message", "-p", "-t", "main", "#{pane_pid}"});
-  return std::atoi(pid.output.c_str());
+  int pane = std::atoi(pid.output.c_str());
+  // With a command to run afterwards, the pane's process is the shell and the program its child.
+  std::ifstream children("/proc/" + std::to_string(pane) + "/task/" + std::to_string(pane) +
+                         "/children");
+  int child = 0;
+  if (children >> child) return child;
+  return pane;
 }
 
 void TmuxSession::resize(int width, int height) {

@@ -57,6 +57,9 @@ class TmuxSession {
     std::string lang = "C.UTF-8";
     int width = 80;
     int height = 30;
+    // A shell command the pane runs once the program has ended (say, to record the terminal's
+    // modes then); empty: the program is the pane's process itself.
+    std::string thenRun = {};
   };
 
   explicit TmuxSession(const Options& options);
