@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "console/curses/ColourLevels.h"
+#include "console/curses/TerminalCapability.h"
 
 namespace tolm {
 
@@ -28,13 +29,6 @@ bool hasDirectColour() {
 bool insideTmux() {
   const char* tmux = std::getenv("TMUX");
   return tmux != nullptr && *tmux != '\0';
-}
-
-std::string capability(const char* name) {
-  std::string key(name);
-  const char* text = tigetstr(key.data());
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
-  return text;
 }
 
 }  // namespace
@@ -143,7 +137,7 @@ std::string TerminalColours::giveBackText() const {
 std::string TerminalColours::crashText() const {
   switch (method_) {
     case Method::Redefine:
-      return capability("oc");
+      return capabilityText("oc");
     case Method::PaneSequences:
       return resetColoursSequence();
     default:

@@ -7,19 +7,9 @@
 #include <cerrno>
 
 #include "console/curses/DescriptorOutput.h"
+#include "console/curses/TerminalCapability.h"
 
 namespace tolm {
-
-namespace {
-
-std::string capability(const char* name) {
-  std::string key(name);
-  const char* text = tigetstr(key.data());
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
-  return text;
-}
-
-}  // namespace
 
 CursorMethod cursorMethodFor(bool shapeSettable, bool canShow, bool canHide) {
   return shapeSettable && canShow && canHide ? CursorMethod::TerminalCursor
@@ -39,10 +29,10 @@ CursorPlace drawnCursor(CursorMethod method, const CursorPlace& cursor) {
 }
 
 void TerminalCursor::setUp() {
-  shapeCapability_ = capability("Ss");
-  resetCapability_ = capability("Se");
-  method_ = cursorMethodFor(!shapeCapability_.empty(), !capability("cnorm").empty(),
-                            !capability("civis").empty());
+  shapeCapability_ = capabilityText("Ss");
+  resetCapability_ = capabilityText("Se");
+  method_ = cursorMethodFor(!shapeCapability_.empty(), !capabilityText("cnorm").empty(),
+                            !capabilityText("civis").empty());
 }
 
 void TerminalCursor::place(const CursorPlace& cursor, int top, int left) {

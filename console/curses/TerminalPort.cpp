@@ -26,6 +26,7 @@
 #include "console/curses/DescriptorOutput.h"
 #include "console/curses/GridLayout.h"
 #include "console/curses/KeyDecoding.h"
+#include "console/curses/TerminalCapability.h"
 #include "console/curses/TerminalColours.h"
 #include "console/curses/TerminalCursor.h"
 #include "console/curses/TerminalGlyphs.h"
@@ -38,13 +39,6 @@ namespace {
 
 // Long enough for a function key's sequence to arrive whole, short enough that Esc feels at once.
 constexpr int escapeDelayMilliseconds = 25;
-
-std::string capabilityText(const char* name) {
-  std::string key(name);
-  const char* text = tigetstr(key.data());
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
-  return text;
-}
 
 termios terminalMode(int descriptor) {
   termios mode{};
