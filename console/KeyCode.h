@@ -26,7 +26,9 @@ inline constexpr unsigned char Backspace = 8, Tab = 9, CtrlEnter = 10, Enter = 1
                                SectionSign = 21, Escape = 27, Space = 32;
 }  // namespace chr
 
-inline KeyCode characterKey(unsigned char code) { return KeyCode(1, static_cast<char>(code)); }
+inline KeyCode characterKey(unsigned char code) {
+  return KeyCode(1, static_cast<char>(code));
+}
 inline KeyCode extendedKey(unsigned char scanCode) {
   return KeyCode{'\0', static_cast<char>(scanCode)};
 }
@@ -34,7 +36,9 @@ inline KeyCode extendedKey(unsigned char scanCode) {
 inline unsigned char lastCharacter(const KeyCode& key) {
   return key.empty() ? 0 : static_cast<unsigned char>(key.back());
 }
-inline bool isExtended(const KeyCode& key) { return key.size() == 2 && key[0] == '\0'; }
+inline bool isExtended(const KeyCode& key) {
+  return key.size() == 2 && key[0] == '\0';
+}
 
 // Parses a readable key sequence such as "2s12.5<Enter>" or "<F1><PgDn><Esc>" into KeyCodes:
 // each plain character is one key, and <Name> names a special key (F1..F12, Up, Down, Left,

@@ -16,10 +16,11 @@ class FakePrinterPort : public PrinterPort {
   void open() override;
   void writeByte(std::uint8_t byte) override;
 
-  std::string printed;               // every byte taken, in order
-  bool present = true;               // false: open fails with "Device unavailable"
-  int opens = 0;                     // open attempts
-  std::optional<std::size_t> failAtByte;  // the write of this byte (0-based, counted over the run) fails
+  std::string printed;  // every byte taken, in order
+  bool present = true;  // false: open fails with "Device unavailable"
+  int opens = 0;        // open attempts
+  std::optional<std::size_t>
+      failAtByte;  // the write of this byte (0-based, counted over the run) fails
   FailureKind failure = FailureKind::OutOfPaper;
 
  private:
