@@ -43,7 +43,7 @@ constexpr int escapeDelayMilliseconds = 25;
 termios terminalMode(int descriptor) {
   termios mode{};
   if (!isatty(descriptor) || !isatty(STDOUT_FILENO) || tcgetattr(descriptor, &mode) != 0) {
-    throw std::runtime_error("tolm needs a terminal");
+    throw std::runtime_error("standard input and output must be a terminal");
   }
   return mode;
 }
@@ -61,7 +61,7 @@ struct UserLocale {
 class CursesSession {
  public:
   CursesSession() : screen_(newterm(nullptr, stdout, stdin)) {
-    if (screen_ == nullptr) throw std::runtime_error("tolm cannot use this terminal");
+    if (screen_ == nullptr) throw std::runtime_error("cannot use this terminal (check TERM)");
   }
   ~CursesSession() { end(); }
   CursesSession(const CursesSession&) = delete;
