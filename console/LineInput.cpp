@@ -119,6 +119,9 @@ std::string editLine(TextConsole& console) {
         showCursor(console, line.mode);
         break;
       case KeyEffect::Refused:
+        // A Tab or Right arrow may have changed the line before it reached the limit.
+        placement.show(before, line);
+        showCursor(console, line.mode);
         console.beep();
         break;
       case KeyEffect::Ignored:

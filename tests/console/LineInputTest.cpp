@@ -202,6 +202,22 @@ TEST_F(LineInput, Refuses256thCharacterWithABeep) {
   EXPECT_EQ(console.cursorColumn(), 34);
 }
 
+// Keys that reach the limit part-way still show what they changed: a Tab types the blanks that
+// fit, over what stood on the row before, and a Right arrow that cannot add a blank still ends
+// insert mode.
+TEST_F(LineInput, KeysRefusedAtTheLimitShowWhatTheyChanged) {
+  console.moveCursor(15, 1);
+  console.printText(std::string(40, 'x'));
+  typeOnly(12, 4, std::string(250, '1') + "<Tab>");
+  EXPECT_EQ(port.beeps, 1);
+  EXPECT_EQ(console.rowText(15), padded(std::string(28, '1') + std::string(5, ' ') + "xxxxxxx"));
+  EXPECT_EQ(console.cursorRow(), 15);
+  EXPECT_EQ(console.cursorColumn(), 34);
+
+  typeOnly(12, 4, std::string(255, '1') + "<Ins><Right>");
+  EXPECT_EQ(console.cursorShape(), CursorShape::WholeCell);
+}
+
 // A keyboard on which the user keeps typing while the break message is shown.
 class TypingDuringPause : public FakeConsolePort {
  public:
