@@ -22,22 +22,6 @@ char32_t lineDrawingCharacter(char32_t character) {
   return table[character - 0x5f];
 }
 
-std::string printable(std::string_view bytes) {
-  std::string text;
-  for (unsigned char c : bytes) {
-    if (c == escapeByte) {
-      text += "\\E";
-    } else if (c < 0x20 || c >= 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      text += hex;
-    } else {
-      text += static_cast<char>(c);
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -116,7 +100,7 @@ void TerminalEmulator::feed(std::string_view bytes) {
 }
 
 void TerminalEmulator::noteUnknown(std::string text) {
-  ++unknown_[printable(text)];
+  ++unknown_[escapedBytes(text)];
 }
 
 void TerminalEmulator::feedByte(unsigned char byte) {
@@ -671,6 +655,24 @@ ScreenDifference compareScreens(const VisibleScreen& before, const VisibleScreen
     difference.characterBytes += static_cast<int>(utf8(after[i].character).size());
   }
   return difference;
+}
+
+std::string escapedBytes(std::string_view bytes) {
+  std::string text;
+  for (unsigned char c : bytes) {
+    if (c == 0x1b) {
+      text += "\\E";
+    } else if (c == '\\') {
+      text += "\\\\";
+    } else if (c < 0x20 || c == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      text += hex;
+    } else {
+      text += static_cast<char>(c);
+    }
+  }
+  return text;
 }
 
 }  // namespace tolm::bench

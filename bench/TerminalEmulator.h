@@ -9,6 +9,9 @@
 
 namespace tolm::bench {
 
+// Bytes as readable text: Esc as \E, other control bytes as \xNN, a backslash doubled.
+std::string escapedBytes(std::string_view bytes);
+
 // A colour as a cell carries it: the terminal's default, a palette index, or red-green-blue.
 struct TerminalColour {
   enum class Kind : std::uint8_t { Default, Indexed, Direct };

@@ -149,24 +149,6 @@ class TemporaryDirectory {
   std::filesystem::path path_;
 };
 
-std::string escaped(std::string_view bytes) {
-  std::string text;
-  for (unsigned char c : bytes) {
-    if (c == 0x1b) {
-      text += "\\E";
-    } else if (c == '\\') {
-      text += "\\\\";
-    } else if (c < 0x20 || c == 0x7f) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02x", c);
-      text += hex;
-    } else {
-      text += static_cast<char>(c);
-    }
-  }
-  return text;
-}
-
 bool showsFirstScreen(const TerminalEmulator& screen) {
   for (int row = 1; row <= screenRows; ++row) {
     if (screen.rowText(row) != firstScreenRow(row)) return false;
@@ -424,7 +406,9 @@ int runBenchmark(int argc, char** argv) {
   if (options.showBytes) {
     std::cout << "\nWhat was written in the last run:\n";
     for (const auto& [name, bytes] : notes.bytes) {
-      std::cout << "\n" << name << " (" << bytes.size() << " bytes):\n" << escaped(bytes) << "\n";
+      std::cout << "\n"
+                << name << " (" << bytes.size() << " bytes):\n"
+                << escapedBytes(bytes) << "\n";
     }
   }
   return 0;
