@@ -9,11 +9,11 @@ namespace tolm {
 
 // The limits a design must keep, each given or not. Lengths in mm, the resonance in Hz.
 struct DesignLimits {
-  std::optional<double> DiMin, DiMax;
-  std::optional<double> lengthMax;  // the winding's length along the axis
-  std::optional<double> DoMax;      // the winding's outside diameter
-  std::optional<double> wireLengthMax;
-  std::optional<double> selfResonanceMin;  // 3 f when not given
+  std::optional<double> DiMin{}, DiMax{};
+  std::optional<double> lengthMax{};  // the winding's length along the axis
+  std::optional<double> DoMax{};      // the winding's outside diameter
+  std::optional<double> wireLengthMax{};
+  std::optional<double> selfResonanceMin{};  // 3 f when not given
 };
 
 // Q grows with size: a search needs one of Do_max, length_max, Di_max or wire_length_max.

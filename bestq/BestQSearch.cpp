@@ -62,8 +62,14 @@ std::optional<double> classicFigure(StructureId structure, const CandidateEvalua
 }  // namespace
 
 std::vector<BestDesign> searchBestQ(const BestQRequest& request, const CoilModel& model) {
-  const std::vector<double> wires =
+  std::vector<double> wires =
       request.fixed.d ? std::vector<double>{*request.fixed.d} : request.wires;
+  // A fixed pitch takes wire no thicker than itself.
+  if (request.fixed.pitch)
+    std::erase_if(wires, [&](double d) { return static_cast<float>(d) > *request.fixed.pitch; });
+  if (wires.empty())
+    throw Failure(FailureKind::OutsideModel,
+                  "no design within the limits: the wire is thicker than p");
   std::vector<WireOptimum> optima;
   optima.reserve(wires.size());
   for (double d : wires) optima.push_back(bestWithWire(request, model, d));
