@@ -27,6 +27,7 @@ bench: build
 	@./$(BUILD)/tolm_calc_bench $(CALC_BENCH_OPTIONS)
 	@./$(BUILD)/tolm_accurate_times
 	@./$(BUILD)/tolm_design_bench $(DESIGN_BENCH_OPTIONS)
+	@./$(BUILD)/tolm_bestq_times
 
 install: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tolm
