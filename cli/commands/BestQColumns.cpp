@@ -69,9 +69,9 @@ std::vector<DesignColumn> designColumns() {
          const double target = request.targetNanohenries;
          return single((design.evaluation.figures.inductance - target) / target * 100);
        }},
-      {"Q", {"Q"}, [](const BestDesign& design, const BestQRequest&) {
-         return single(design.evaluation.Q);
-       }},
+      {"Q",
+       {"Q"},
+       [](const BestDesign& design, const BestQRequest&) { return single(design.evaluation.Q); }},
       {"R_ohm", {"R_ohm"}, figure(&CoilFigures::resistance)},
       {"SRF_MHz",
        {"SRF_MHz"},
@@ -120,13 +120,12 @@ Columns targetColumns(StructureId structure, const DesignModel& model) {
     return OutputValue{static_cast<float>(row.target.request.frequency)};
   });
   using Fixed = std::optional<double> FixedInputs::*;
-  for (const auto& [key, field] : {std::pair{"Di_mm", Fixed{&FixedInputs::Di}},
-                                   std::pair{"d_mm", Fixed{&FixedInputs::d}},
-                                   std::pair{"p_mm", Fixed{&FixedInputs::pitch}}})
-    columns.add({ColumnRole::Input, key, "", std::string("fixed_") + key, {"inputs", key}},
-                [field](const BestQRow& row) {
-                  return optionalValue(row.target.request.fixed.*field);
-                });
+  for (const auto& [key, field] :
+       {std::pair{"Di_mm", Fixed{&FixedInputs::Di}}, std::pair{"d_mm", Fixed{&FixedInputs::d}},
+        std::pair{"p_mm", Fixed{&FixedInputs::pitch}}})
+    columns.add(
+        {ColumnRole::Input, key, "", std::string("fixed_") + key, {"inputs", key}},
+        [field](const BestQRow& row) { return optionalValue(row.target.request.fixed.*field); });
   using Limit = std::optional<double> DesignLimits::*;
   for (const auto& [key, field] :
        {std::pair{"Di_min_mm", Limit{&DesignLimits::DiMin}},
@@ -134,10 +133,9 @@ Columns targetColumns(StructureId structure, const DesignModel& model) {
         std::pair{"length_max_mm", Limit{&DesignLimits::lengthMax}},
         std::pair{"Do_max_mm", Limit{&DesignLimits::DoMax}},
         std::pair{"wire_length_max_mm", Limit{&DesignLimits::wireLengthMax}}})
-    columns.add({ColumnRole::Input, key, "", key, {"limits", key}},
-                [field](const BestQRow& row) {
-                  return optionalValue(row.target.request.limits.*field);
-                });
+    columns.add({ColumnRole::Input, key, "", key, {"limits", key}}, [field](const BestQRow& row) {
+      return optionalValue(row.target.request.limits.*field);
+    });
   columns.add({ColumnRole::Input, "SRF_min_Hz", "", "SRF_min_Hz", {"limits", "SRF_min_Hz"}},
               [](const BestQRow& row) {
                 return OutputValue{static_cast<float>(row.target.request.selfResonanceMin())};

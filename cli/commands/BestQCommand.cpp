@@ -59,8 +59,8 @@ ExitStatus writeTargets(const ArgumentSweep& sweep, const BestQRun& run,
   const ColumnSet<BestQRow>& set = format == OutputFormat::Text  ? columns.text()
                                    : format == OutputFormat::Csv ? columns.row()
                                                                  : columns.record();
-  const std::unique_ptr<RecordWriter> writer =
-      makeRecordWriter(format, out, set.columns(), format == OutputFormat::Text ? lineBlock : fieldLine);
+  const std::unique_ptr<RecordWriter> writer = makeRecordWriter(
+      format, out, set.columns(), format == OutputFormat::Text ? lineBlock : fieldLine);
   const bool failureIsError = sweep.count() == 1 && format == OutputFormat::Text;
   std::size_t failed = 0;
   OutputRecord record;

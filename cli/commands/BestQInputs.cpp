@@ -71,8 +71,8 @@ BestQRequest BestQInputs::requestOf(const std::vector<float>& values) const {
   request.targetNanohenries = values[Target];
   request.frequency = values[Frequency];
   request.fixed = {value(Di), value(d), value(Pitch)};
-  request.limits = {value(DiMin),  value(DiMax),         value(LengthMax),
-                    value(DoMax),  value(WireLengthMax), value(SelfResonanceMin)};
+  request.limits = {value(DiMin), value(DiMax),         value(LengthMax),
+                    value(DoMax), value(WireLengthMax), value(SelfResonanceMin)};
   return request;
 }
 

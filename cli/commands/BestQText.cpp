@@ -27,7 +27,8 @@ std::string limitsText(const BestQRequest& request) {
   const DesignLimits& limits = request.limits;
   std::string text;
   const auto add = [&](std::string_view name, const std::optional<double>& value) {
-    if (value) text += (text.empty() ? "" : ", ") + std::string(name) + " = " + quantity(*value, "mm");
+    if (value)
+      text += (text.empty() ? "" : ", ") + std::string(name) + " = " + quantity(*value, "mm");
   };
   add("Di_min", limits.DiMin);
   add("Di_max", limits.DiMax);
@@ -56,8 +57,7 @@ std::string frequencyText(double hertz) {
 
 std::string bindingText(const std::vector<std::string>& binding) {
   std::string text;
-  for (std::size_t i = 0; i < binding.size(); ++i)
-    text += (i == 0 ? "" : ", ") + binding[i];
+  for (std::size_t i = 0; i < binding.size(); ++i) text += (i == 0 ? "" : ", ") + binding[i];
   return text;
 }
 
@@ -65,8 +65,8 @@ std::string bestQTargetLine(const BestQTarget& target) {
   const BestQRequest& request = target.request;
   std::string line = std::string(describe(request.structure).title) +
                      ": L = " + quantity(request.targetNanohenries, "nH") +
-                     microhenriesNote(static_cast<float>(request.targetNanohenries)) + " at f = " +
-                     frequencyText(request.frequency) + fixedText(request.fixed) +
+                     microhenriesNote(static_cast<float>(request.targetNanohenries)) +
+                     " at f = " + frequencyText(request.frequency) + fixedText(request.fixed) +
                      ", best Q within " + limitsText(request);
   if (!request.fixed.d) line += "; " + wireSeriesText(target.wireSeries);
   if (!target.failure.empty()) line += " -> no design: " + target.failure;
@@ -81,20 +81,24 @@ std::string bestQDesignLines(const BestQTarget& target, const std::string& note)
     const CandidateEvaluation& e = design.evaluation;
     const Coil1& coil = e.candidate.values.coil1;
     const CoilFigures& f = e.figures;
-    lines += "  " + std::to_string(++rank) + ". Q = " + number(e.Q) + ": d = " +
-             quantity(coil.d, "mm") + ", Di = " + quantity(coil.Di, "mm") + ", p = " +
-             quantity(e.candidate.pitch, "mm") + ", N = " + number(coil.N) + "; L = " +
-             quantity(f.inductance, "nH") + " at f";
-    if (design.classicInductance) lines += ", " + quantity(*design.classicInductance, "nH") + " classic";
-    lines += "; R = " + quantity(f.resistance, "ohm") + ", SRF = " +
-             frequencyText(f.selfResonance) + "; wire " + quantity(f.wireLength, "mm") +
-             ", winding " + quantity(f.windingLength, "mm") + " long, " +
-             quantity(f.outerDiameter, "mm") + " outer diameter; ";
+    lines += "  " + std::to_string(++rank) + ". Q = " + number(e.Q) +
+             ": d = " + quantity(coil.d, "mm") + ", Di = " + quantity(coil.Di, "mm") +
+             ", p = " + quantity(e.candidate.pitch, "mm") + ", N = " + number(coil.N) +
+             "; L = " + quantity(f.inductance, "nH") + " at f";
+    if (design.classicInductance)
+      lines += ", " + quantity(*design.classicInductance, "nH") + " classic";
+    lines += "; R = " + quantity(f.resistance, "ohm") +
+             ", SRF = " + frequencyText(f.selfResonance) + "; wire " +
+             quantity(f.wireLength, "mm") + ", winding " + quantity(f.windingLength, "mm") +
+             " long, " + quantity(f.outerDiameter, "mm") + " outer diameter; ";
     if (design.binding.empty()) {
       lines += "no limit binds";
     } else {
       for (std::size_t i = 0; i < design.binding.size(); ++i)
-        lines += (i == 0 ? "" : i + 1 == design.binding.size() ? " and " : ", ") + design.binding[i];
+        lines += (i == 0                           ? ""
+                  : i + 1 == design.binding.size() ? " and "
+                                                   : ", ") +
+                 design.binding[i];
       lines += design.binding.size() == 1 ? " binds" : " bind";
     }
     lines += '\n';

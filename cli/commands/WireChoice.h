@@ -7,7 +7,7 @@ namespace tolm {
 
 // The wires a search chooses from.
 struct WireChoice {
-  std::string series;  // "awg", "metric" or "list"
+  std::string series;             // "awg", "metric" or "list"
   std::vector<double> diameters;  // mm
 };
 

@@ -116,35 +116,44 @@ TEST(BestQSearch, ReportsOnlyDesignsThatMeetTheTargetAndKeepTheLimits) {
   }
 }
 
-// A grid 60 diameters by 40 pitches fine over the same free inputs, for each of the three wires,
-// finds no design that keeps the limits with a Q more than 1 % above the search's best.
+// For each wire, a grid 60 diameters by 40 pitches fine over the same free inputs finds no design
+// that keeps the limits with a Q more than 1 % above the search's best with that wire.
 TEST(BestQSearch, NoFineGridFindsAQMoreThanOnePercentHigher) {
   struct GridCase {
     std::string name;
     BestQRequest request;
     double DiLow, DiHigh;
   };
-  const std::vector<double> wires = {0.5, 1.0, 1.6};
   const std::vector<GridCase> cases = {
-      {"can", request(10000, 7e6, {.lengthMax = 40, .DoMax = 30}, wires), 5, 28},
-      {"length only", request(2000, 10e6, {.lengthMax = 20}, wires), 3, 150},
-      {"resonance", request(20000, 2e6, {.DoMax = 60, .selfResonanceMin = 12e6}, wires), 5, 58},
+      {"can", request(10000, 7e6, {.lengthMax = 40, .DoMax = 30}), 5, 30},
+      {"length only", request(2000, 10e6, {.lengthMax = 20}), 3, 150},
+      {"resonance", request(20000, 2e6, {.DoMax = 60, .selfResonanceMin = 12e6}), 5, 60},
   };
+  int searched = 0;
   for (const GridCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const double best = searchBestQ(c.request, standInFigures).front().evaluation.Q;
-    double gridBest = 0;
-    for (double d : wires)
+    for (double d : {0.08, 0.5, 1.15, 1.6}) {
+      SCOPED_TRACE(c.name + ", d = " + std::to_string(d));
+      BestQRequest withWire = c.request;
+      withWire.fixed.d = d;
+      double best = 0;
+      try {
+        best = searchBestQ(withWire, standInFigures).front().evaluation.Q;
+      } catch (const Failure&) {
+        // Then the grid finds none either (1.6 mm wire cannot give 10 uH in the can).
+      }
+      double gridBest = 0;
       for (int i = 0; i <= 60; ++i)
         for (int j = 0; j <= 40; ++j) {
           const double Di = c.DiLow + (c.DiHigh - c.DiLow) * i / 60;
           const double pitch = d * (1 + (widestPitchRatio - 1) * j / 40);
-          const CandidateEvaluation e = evaluateCandidate(c.request, standInFigures, d, Di, pitch);
+          const CandidateEvaluation e = evaluateCandidate(withWire, standInFigures, d, Di, pitch);
           if (e.keepsLimits()) gridBest = std::max(gridBest, e.Q);
         }
-    EXPECT_GT(gridBest, 0);
-    EXPECT_LE(gridBest, best * 1.01);
+      EXPECT_LE(gridBest, best * 1.01);
+      if (best > 0) ++searched;
+    }
   }
+  EXPECT_EQ(searched, 11);
 }
 
 TEST(BestQSearch, NamesTheLimitsTheBestDesignStandsAt) {
