@@ -56,7 +56,7 @@ std::optional<double> classicFigure(StructureId structure, const CandidateEvalua
       reason = optimum.failure;
       break;
     }
-  throw Failure(FailureKind::OutsideModel, "no design within the limits: " + reason);
+  throw Failure(FailureKind::OutsideModel, reason);
 }
 
 }  // namespace
@@ -67,9 +67,7 @@ std::vector<BestDesign> searchBestQ(const BestQRequest& request, const CoilModel
   // A fixed pitch takes wire no thicker than itself.
   if (request.fixed.pitch)
     std::erase_if(wires, [&](double d) { return static_cast<float>(d) > *request.fixed.pitch; });
-  if (wires.empty())
-    throw Failure(FailureKind::OutsideModel,
-                  "no design within the limits: the wire is thicker than p");
+  if (wires.empty()) throw Failure(FailureKind::OutsideModel, "every wire is thicker than p");
   std::vector<WireOptimum> optima;
   optima.reserve(wires.size());
   for (double d : wires) optima.push_back(bestWithWire(request, model, d));

@@ -20,8 +20,8 @@ struct BestDesign {
 };
 
 // The request's best designs, the highest Q first, one for each wire at most. Throws Failure
-// (OutsideModel) with one line naming the limit that rules every design out, or why no turns give
-// the target, when there is no design.
+// (OutsideModel) with one line naming the limit that rules every design out ("length_max rules
+// out every design ..."), or why no turns give the target, when there is no design.
 std::vector<BestDesign> searchBestQ(const BestQRequest& request, const CoilModel& model);
 
 }  // namespace tolm

@@ -194,9 +194,11 @@ TEST(BestQSearch, NamesTheLimitThatRulesEveryDesignOut) {
     std::string says;
   };
   const std::vector<Refusal> refusals = {
-      {request(10000, 7e6, {.lengthMax = 0.5, .DoMax = 30}), "length_max rules them out"},
-      {request(10000, 7e6, {.DoMax = 30, .selfResonanceMin = 500e6}), "SRF_min rules them out"},
-      {request(100000, 1e6, {.DoMax = 30, .wireLengthMax = 200}), "wire_length_max rules them out"},
+      {request(10000, 7e6, {.lengthMax = 0.5, .DoMax = 30}), "length_max rules out every design"},
+      {request(10000, 7e6, {.DoMax = 30, .selfResonanceMin = 500e6}),
+       "SRF_min rules out every design"},
+      {request(100000, 1e6, {.DoMax = 30, .wireLengthMax = 200}),
+       "wire_length_max rules out every design"},
   };
   for (const Refusal& refusal : refusals) {
     try {
