@@ -44,11 +44,10 @@ std::optional<double> classicFigure(StructureId structure, const CandidateEvalua
       nearest = &optimum;
   if (nearest) {
     const CandidateEvaluation& evaluation = *nearest->nearest;
-    throw Failure(
-        FailureKind::OutsideModel,
-        "no design within the limits: " + std::string(limitName(evaluation.worstLimit())) +
-            " rules them out (the nearest breaks it by " +
-            freeNumberText(static_cast<float>(evaluation.worstExcess() * 100)) + " %)");
+    throw Failure(FailureKind::OutsideModel,
+                  std::string(limitName(evaluation.worstLimit())) +
+                      " rules out every design (the nearest breaks it by " +
+                      freeNumberText(static_cast<float>(evaluation.worstExcess() * 100)) + " %)");
   }
   std::string reason = "no turns give the target";
   for (const WireOptimum& optimum : optima)
