@@ -24,7 +24,9 @@ int main() {
   std::printf(
       "\nBest Q: the one-layer coil search, AWG 10 to 40, Di and p free, one core, "
       "medians of 5 runs\n\n");
-  std::printf("| target | time (ms) | best Q | wire (mm) |\n|---|---:|---:|---:|\n");
+  std::printf(
+      "| target | time (ms) | model calls | best Q | wire (mm) |\n"
+      "|---|---:|---:|---:|---:|\n");
   for (const Target& target : targets) {
     tolm::BestQRequest request;
     request.targetNanohenries = target.nanohenries;
@@ -33,16 +35,23 @@ int main() {
     request.wires = tolm::awgWireSeries();
     std::vector<double> runs;
     std::vector<tolm::BestDesign> designs;
+    long calls = 0;
+    // The calls of the model a search makes: what a slower model would multiply.
+    const tolm::CoilModel counted = [&calls](const tolm::CoilCandidate& candidate, double f) {
+      ++calls;
+      return tolm::skinEffectCoilFigures(candidate, f);
+    };
     for (int run = 0; run < 5; ++run) {
+      calls = 0;
       const auto start = std::chrono::steady_clock::now();
-      designs = tolm::searchBestQ(request, tolm::skinEffectCoilFigures);
+      designs = tolm::searchBestQ(request, counted);
       runs.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
     }
     const tolm::CandidateEvaluation& best = designs.front().evaluation;
-    std::printf("| %s | %.0f | %.1f | %.3f |\n", target.name, tolm::bench::median(runs), best.Q,
-                static_cast<double>(best.candidate.values.coil1.d));
+    std::printf("| %s | %.0f | %ld | %.1f | %.3f |\n", target.name, tolm::bench::median(runs),
+                calls, best.Q, static_cast<double>(best.candidate.values.coil1.d));
   }
   return 0;
 }

@@ -182,8 +182,8 @@ class WireSearch {
     optimiser.set_upper_bounds(high);
     for (std::size_t i = 0; i < x.size(); ++i) x[i] = std::clamp(x[i], low[i], high[i]);
     optimiser.set_initial_step(step);
-    optimiser.set_xtol_rel(1e-6);
-    optimiser.set_ftol_abs(1e-6);  // in ln Q
+    optimiser.set_xtol_rel(1e-4);
+    optimiser.set_ftol_abs(1e-4);  // in ln Q: Q to 0.01 %
     optimiser.set_maxeval(mostOptimiserSteps);
     optimiser.set_min_objective(&WireSearch::costAt, this);
     // Di's own limits are the bounds; the others are constraints.
