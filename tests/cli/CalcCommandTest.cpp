@@ -1,5 +1,5 @@
-#include "cli/CalcCommand.h"
-#include "cli/SubcommandProblem.h"
+#include "cli/commands/CalcCommand.h"
+#include "cli/commands/SubcommandProblem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/DesignCommand.h"
+#include "cli/commands/DesignCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/SubcommandProblem.h"
+#include "cli/commands/SubcommandProblem.h"
 
 namespace tolm {
 namespace {

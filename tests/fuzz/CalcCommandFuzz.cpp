@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "cli/CalcCommand.h"
-#include "cli/DesignCommand.h"
-#include "cli/UsageError.h"
-#include "cli/ValueReading.h"
+#include "cli/args/UsageError.h"
+#include "cli/args/ValueReading.h"
+#include "cli/commands/CalcCommand.h"
+#include "cli/commands/DesignCommand.h"
 #include "structures/NumberReading.h"
 #include "tests/fuzz/FuzzChecks.h"
 

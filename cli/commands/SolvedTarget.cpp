@@ -1,0 +1,29 @@
+#include "cli/commands/SolvedTarget.h"
+
+#include <exception>
+
+#include "structures/Failure.h"
+
+namespace tolm {
+
+SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
+                         const DesignMethods& methods) {
+  SolvedTarget target{problem, method, std::nullopt, {}};
+  try {
+    target.outcome = designFor(problem, method, methods);
+  } catch (const Failure& failure) {
+    // The reasons a design has none are the solver's own words; other failures keep their kind.
+    target.failure = failure.kind() == FailureKind::OutsideModel && !failure.detail().empty()
+                         ? failure.detail()
+                         : failure.what();
+  } catch (const std::exception& error) {
+    target.failure = error.what();
+  }
+  return target;
+}
+
+std::string methodName(MethodChoice method) {
+  return method == MethodChoice::Accurate ? "accurate" : "classic";
+}
+
+}  // namespace tolm
