@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "cli/SubcommandProblem.h"
+#include "cli/commands/SubcommandProblem.h"
 
 namespace tolm {
 namespace {
