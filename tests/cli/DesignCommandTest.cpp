@@ -1,14 +1,10 @@
-#include "cli/commands/DesignCommand.h"
+#include "cli/commands/SubcommandLine.h"
 
 #include <gtest/gtest.h>
 
-#include <CLI/CLI.hpp>
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "cli/commands/SubcommandProblem.h"
 
 namespace tolm {
 namespace {
@@ -26,18 +22,11 @@ const DesignMethods methods{[](StructureId structure, const DesignValues& values
 
 // Parses the arguments after "tolm design" as the program's command line does, and runs them.
 DesignRun design(std::vector<std::string> arguments, const std::string& input = "") {
-  CLI::App program;
-  program.set_help_flag();
-  DesignRequest request;
-  CLI::App& subcommand = addDesignSubcommand(program, request);
-  arguments.insert(arguments.begin(), "design");
-  std::reverse(arguments.begin(), arguments.end());
-  program.parse(arguments);
-  noteUnparsedArguments(subcommand, request.problem);
   std::istringstream in(input);
   std::ostringstream out, errors;
   DesignRun run;
-  run.status = runDesign(request, methods, in, out, errors, "tolm");
+  arguments.insert(arguments.begin(), "design");
+  run.status = runSubcommandLine(std::move(arguments), methods, in, out, errors, "tolm");
   run.out = out.str();
   run.errors = errors.str();
   return run;
