@@ -1,4 +1,5 @@
 #include "console/KeyCode.h"
+#include "tests/harness/KeySequence.h"
 
 #include <gtest/gtest.h>
 

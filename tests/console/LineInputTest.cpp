@@ -6,6 +6,7 @@
 #include <string>
 
 #include "structures/Failure.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/support/FakeConsolePort.h"
 
 namespace tolm {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "console/KeyCode.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/Utf8.h"
 
 extern char** environ;

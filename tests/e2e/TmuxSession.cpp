@@ -10,6 +10,7 @@
 
 #include "console/KeyCode.h"
 #include "tests/harness/FileContent.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/Utf8.h"
 
 namespace tolm::e2e {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/Utf8.h"
 
 namespace tolm::testing {

@@ -1,4 +1,4 @@
-#include "console/KeyCode.h"
+#include "tests/harness/KeySequence.h"
 
 #include <algorithm>
 #include <cctype>
