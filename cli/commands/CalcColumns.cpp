@@ -122,11 +122,12 @@ ColumnSet<ComputedDesign> CalcColumns::classicResults(bool withNotes) const {
 // the comparison with the classic result.
 ColumnSet<ComputedDesign> CalcColumns::accurateResults() const {
   Columns columns;
-  for (const auto& [limit, value] : {std::pair{"low", &accurate::Inductance::low},
-                                     std::pair{"high", &accurate::Inductance::high}})
-    columns.add(accurateColumn(*inductance_, limit), [value](const ComputedDesign& design) {
-      return design.accurate ? OutputValue{(*design.accurate).*value} : OutputValue{};
-    });
+  for (const auto& [limit, member] : {std::pair{"low", &accurate::Inductance::low},
+                                      std::pair{"high", &accurate::Inductance::high}})
+    columns.add(accurateColumn(*inductance_, limit),
+                [value = member](const ComputedDesign& design) {
+                  return design.accurate ? OutputValue{(*design.accurate).*value} : OutputValue{};
+                });
   if (!computesClassic(method_)) {
     columns.add(namedColumn(ColumnRole::Failure, "failure"),
                 [](const ComputedDesign& design) { return wordsOrNothing(design.failure); });
