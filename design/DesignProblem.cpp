@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "accurate/ModelInputs.h"
 #include "design/BuildLimits.h"
 #include "design/Winding.h"
 #include "structures/Failure.h"
@@ -22,16 +23,10 @@ constexpr std::array<std::string_view, 3> coil2Unknowns = {"N", "Di", "l"};
   throw Failure(FailureKind::OutsideModel, std::move(reason));
 }
 
+// The model's own checks, and a known number of turns of at least one.
 void checkKnownInput(const FieldDescription& field, float value, StructureId structure) {
-  const std::string symbol(field.symbol);
-  if (field.symbol == "N") {
-    if (!(value >= 1)) refuse("N must be at least 1");
-  } else if (structure == StructureId::Spiral && field.symbol == "s") {
-    if (!(value >= 0)) refuse("s must not be below 0 mm");
-  } else if (!(value > 0)) {
-    refuse(symbol + " must be above 0 mm");
-  }
-  if (!std::isfinite(value)) refuse(symbol + " must be finite");
+  accurate::checkModelInput(structure, field.symbol, value);
+  if (field.symbol == "N" && !(value >= 1)) refuse("N must be at least 1");
 }
 
 void checkCoil2Build(const Coil2& coil, std::string_view unknown) {
