@@ -44,8 +44,7 @@ std::string accurateLineText(PanelId panel, const DesignValues& entered,
               " %";
     }
   } catch (const Failure& failure) {
-    line = "Accurate L: " +
-           (failure.detail().empty() ? std::string(failure.what()) : failure.detail());
+    line = "Accurate L: " + failureText(failure, FailureWording::Reason);
   }
   if (line.size() > TextConsole::columns) line.resize(TextConsole::columns);
   return line;

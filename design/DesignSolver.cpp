@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -164,9 +165,17 @@ Refinement refine(Evaluation& evaluation, std::pair<Point, Point> bracket, doubl
   if (a.x == b.x) return {static_cast<float>(a.x), std::nullopt};
   if (a.x > b.x) std::swap(a, b);
   std::uintmax_t steps = refinementSteps;
-  const auto ends = boost::math::tools::toms748_solve(
-      [&](double x) { return evaluation.at(x).L - target; }, a.x, b.x, a.L - target, b.L - target,
-      [](double low, double high) { return withinSingleResolution(low, high); }, steps);
+  std::pair<double, double> ends;
+  try {
+    ends = boost::math::tools::toms748_solve(
+        [&](double x) { return evaluation.at(x).L - target; }, a.x, b.x, a.L - target, b.L - target,
+        [](double low, double high) { return withinSingleResolution(low, high); }, steps);
+  } catch (const std::domain_error& error) {
+    // Boost's own words: the ends do not bracket the target, or the inductance is not a number.
+    refuse(error.what());
+  } catch (const boost::math::evaluation_error& error) {
+    refuse(error.what());
+  }
   const Point best = evaluation.best();
   if (evaluation.distance(best) <= solutionTolerance * target)
     return {static_cast<float>(best.x), std::nullopt};

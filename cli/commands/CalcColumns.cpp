@@ -173,7 +173,7 @@ void CalcColumns::computeAccurate(const DesignValues& inputs, ComputedDesign& de
   try {
     design.accurate = accurate::structureInductance(structure_, inputs);
   } catch (const Failure& failure) {
-    design.accurateFailure = failure.what();
+    design.accurateFailure = failureText(failure, FailureWording::WithKind);
     if (!computesClassic(method_)) design.failure = design.accurateFailure;
   }
 }
@@ -195,7 +195,7 @@ void CalcColumns::computeClassic(const std::vector<float>& inputValues,
       if (stored == guardValue && inputValues[i] != guardValue)
         design.outcome.fieldsAtGuard.push_back(inputFields_[i]->symbol);
     }
-    design.failure = failure.what();
+    design.failure = failureText(failure, FailureWording::WithKind);
   }
 }
 

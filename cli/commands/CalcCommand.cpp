@@ -16,8 +16,8 @@
 namespace tolm {
 namespace {
 
-int runDesigns(const CalcRequest& request, const CalcColumns& columns, OutputFormat format,
-               std::ostream& out, std::ostream& errors, const std::string& command) {
+ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, OutputFormat format,
+                      std::ostream& out, std::ostream& errors, const std::string& command) {
   const ArgumentSweep sweep(std::span(request.arguments).subspan(1), columns.inputs(),
                             [&](const std::string& name) {
                               return notAnInputOf(columns.structure(), columns.inputs(), name);
@@ -35,12 +35,12 @@ int runDesigns(const CalcRequest& request, const CalcColumns& columns, OutputFor
 
 }  // namespace
 
-int runCalc(const CalcRequest& request, std::istream& in, std::ostream& out, std::ostream& errors,
-            std::string_view programName) {
+ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& out,
+                   std::ostream& errors, std::string_view programName) {
   const std::string command = std::string(programName) + " calc";
   if (request.help) {
     out << calcUsageText(programName);
-    return doneStatus;
+    return ExitSuccess;
   }
   return runSubcommand(command, calcSynopsis(programName), out, errors, [&] {
     if (!request.problem.empty()) throw UsageError(request.problem);

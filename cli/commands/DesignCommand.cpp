@@ -45,8 +45,8 @@ struct DesignRun {
   TargetColumns columns;
 };
 
-int runTargets(const DesignRequest& request, const DesignRun& run, std::ostream& out,
-               std::ostream& errors, const std::string& command) {
+ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::ostream& out,
+                      std::ostream& errors, const std::string& command) {
   const ArgumentSweep sweep(
       std::span(request.arguments).subspan(1), run.columns.inputs(), [&](const std::string& name) {
         if (name == run.unknown.symbol || name == inputFieldOf(run.unknown).key)
@@ -70,12 +70,12 @@ int runTargets(const DesignRequest& request, const DesignRun& run, std::ostream&
 
 }  // namespace
 
-int runDesign(const DesignRequest& request, const DesignMethods& methods, std::istream& in,
-              std::ostream& out, std::ostream& errors, std::string_view programName) {
+ExitStatus runDesign(const DesignRequest& request, const DesignMethods& methods, std::istream& in,
+                     std::ostream& out, std::ostream& errors, std::string_view programName) {
   const std::string command = std::string(programName) + " design";
   if (request.help) {
     out << designUsageText(programName);
-    return doneStatus;
+    return ExitSuccess;
   }
   return runSubcommand(command, designSynopsis(programName), out, errors, [&] {
     if (!request.problem.empty()) throw UsageError(request.problem);

@@ -1,7 +1,5 @@
 #include "cli/commands/SolvedTarget.h"
 
-#include <exception>
-
 #include "structures/Failure.h"
 
 namespace tolm {
@@ -13,11 +11,9 @@ SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
     target.outcome = designFor(problem, method, methods);
   } catch (const Failure& failure) {
     // The reasons a design has none are the solver's own words; other failures keep their kind.
-    target.failure = failure.kind() == FailureKind::OutsideModel && !failure.detail().empty()
-                         ? failure.detail()
-                         : failure.what();
-  } catch (const std::exception& error) {
-    target.failure = error.what();
+    target.failure = failureText(failure, failure.kind() == FailureKind::OutsideModel
+                                              ? FailureWording::Reason
+                                              : FailureWording::WithKind);
   }
   return target;
 }

@@ -15,7 +15,7 @@ struct SolvedTarget {
   std::string failure;  // in words, when there is no outcome
 };
 
-// Solves the problem by the chosen method; a failure of any kind is kept in words.
+// Solves the problem by the chosen method; a Failure is kept in words.
 SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
                          const DesignMethods& methods);
 

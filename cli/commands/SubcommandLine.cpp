@@ -61,9 +61,9 @@ void SubcommandParse::noteUnparsedArguments() {
   if (given() == Given::Design) noteLeftOver(designCommand_, design_.problem);
 }
 
-int runSubcommandLine(std::vector<std::string> words, const DesignMethods& methods,
-                      std::istream& in, std::ostream& out, std::ostream& errors,
-                      std::string_view programName) {
+ExitStatus runSubcommandLine(std::vector<std::string> words, const DesignMethods& methods,
+                             std::istream& in, std::ostream& out, std::ostream& errors,
+                             std::string_view programName) {
   CLI::App program;
   program.set_help_flag();
   CalcRequest calc;

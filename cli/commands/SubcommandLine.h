@@ -9,6 +9,7 @@
 #include "cli/commands/CalcRequest.h"
 #include "cli/commands/DesignRequest.h"
 #include "design/DesignFigures.h"
+#include "structures/ExitStatus.h"
 
 namespace CLI {
 class App;
@@ -46,8 +47,8 @@ class SubcommandParse {
 
 // Parses the words after the program's name, the first of them calc or design, as the program's
 // command line does, and runs the subcommand with the methods; returns its exit status.
-int runSubcommandLine(std::vector<std::string> words, const DesignMethods& methods,
-                      std::istream& in, std::ostream& out, std::ostream& errors,
-                      std::string_view programName);
+ExitStatus runSubcommandLine(std::vector<std::string> words, const DesignMethods& methods,
+                             std::istream& in, std::ostream& out, std::ostream& errors,
+                             std::string_view programName);
 
 }  // namespace tolm

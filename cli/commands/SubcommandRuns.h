@@ -11,6 +11,7 @@
 #include "cli/batch/Batch.h"
 #include "cli/output/OutputFormat.h"
 #include "cli/output/TextLayout.h"
+#include "structures/ExitStatus.h"
 
 namespace tolm {
 
@@ -20,16 +21,16 @@ using RecordFunction = std::function<bool(const std::vector<float>& inputs, Outp
 // Writes a record for every combination of the arguments' values, in the format; when there is
 // one and it fails in text, its line is the command's error line instead. Returns the exit
 // status: 1 when one failed.
-int writeSweep(const ArgumentSweep& sweep, OutputFormat format,
-               const std::vector<OutputColumn>& columns, TextLayout layout,
-               const RecordFunction& compute, std::ostream& out, std::ostream& errors,
-               const std::string& command);
+ExitStatus writeSweep(const ArgumentSweep& sweep, OutputFormat format,
+                      const std::vector<OutputColumn>& columns, TextLayout layout,
+                      const RecordFunction& compute, std::ostream& out, std::ostream& errors,
+                      const std::string& command);
 
 // Runs a batch in the format (csv or json), which the command's arguments after the structure
 // may not stand beside; rows names what the rows hold, as in "designs". Returns the exit status:
 // 2 when a row could not be read, 1 when one failed.
-int runBatch(const std::vector<std::string>& arguments, std::string_view rows, OutputFormat format,
-             const BatchDesigns& batch, std::istream& in, std::ostream& out, std::ostream& errors,
-             const std::string& command);
+ExitStatus runBatch(const std::vector<std::string>& arguments, std::string_view rows,
+                    OutputFormat format, const BatchDesigns& batch, std::istream& in,
+                    std::ostream& out, std::ostream& errors, const std::string& command);
 
 }  // namespace tolm

@@ -108,6 +108,24 @@ TEST(DesignCommand, ATargetWithoutASolutionIsNamedWithStatusOne) {
   EXPECT_EQ(run.errors, "");
 }
 
+// A known input the model cannot describe is refused in the words calc uses for it.
+TEST(DesignCommand, RefusesAKnownInputInTheModelsWords) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"coil1", "L=10uH", "Di=0", "d=1"}, "the former diameter Di must be greater than zero"},
+      {{"spiral", "L=1uH", "Do=50", "s=-1", "d=1"}, "the wire spacing s must not be negative"},
+      {{"stub", "L=100", "s=10", "d=0"}, "the wire diameter d must be greater than zero"},
+  };
+  for (const Case& c : cases) {
+    const DesignRun run = design(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.reason;
+    EXPECT_NE(run.errors.find("no solution: " + c.reason), std::string::npos) << run.errors;
+  }
+}
+
 TEST(DesignCommand, BatchesAddTheSolutionToEachRow) {
   DesignRun run =
       design({"coil1", "--batch", "--method=classic"}, "id,L,Di,d\nA,10uH,12,0.8\nB,1,10,1\n");
