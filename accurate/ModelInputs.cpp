@@ -11,7 +11,8 @@ namespace {
 struct ModelInput {
   StructureId structure;
   std::string_view symbol;
-  std::string_view name;  // what the input is, as the reason names it
+  std::string_view name;   // what the input is, as the reason names it
+  bool mayBeZero = false;  // a spiral's turns may touch
 };
 
 using S = StructureId;
@@ -20,7 +21,7 @@ constexpr ModelInput modelInputs[] = {
     {S::Stub, "l", "the stub length l"},        {S::Stub, "s", "the stub spacing s"},
     {S::Stub, "d", "the wire diameter d"},      {S::Loop, "Di", "the inner diameter Di"},
     {S::Loop, "d", "the wire diameter d"},      {S::Loop, "N", "the number of turns N"},
-    {S::Spiral, "Do", "the outer diameter Do"}, {S::Spiral, "s", "the wire spacing s"},
+    {S::Spiral, "Do", "the outer diameter Do"}, {S::Spiral, "s", "the wire spacing s", true},
     {S::Spiral, "d", "the wire diameter d"},    {S::Spiral, "N", "the number of turns N"},
     {S::Coil1, "Di", "the former diameter Di"}, {S::Coil1, "d", "the wire diameter d"},
     {S::Coil1, "N", "the number of turns N"},   {S::Coil2, "Di", "the inner diameter Di"},
@@ -33,8 +34,7 @@ constexpr ModelInput modelInputs[] = {
 void checkModelInput(StructureId structure, std::string_view symbol, double value) {
   for (const ModelInput& input : modelInputs) {
     if (input.structure != structure || input.symbol != symbol) continue;
-    // The turns of a spiral may touch.
-    if (structure == S::Spiral && symbol == "s") {
+    if (input.mayBeZero) {
       if (!(value >= 0) || !std::isfinite(value))
         outsideModel(std::string(input.name) + " must not be negative");
       return;

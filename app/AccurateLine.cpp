@@ -29,7 +29,7 @@ std::string inductanceText(double nanohenries) {
 
 }  // namespace
 
-std::string accurateLineText(PanelId panel, const DesignValues& entered,
+std::string accurateLineText(StructureId panel, const DesignValues& entered,
                              const DesignValues& calculated, const CalculationOutcome& outcome) {
   std::string line;
   try {
@@ -38,7 +38,7 @@ std::string accurateLineText(PanelId panel, const DesignValues& entered,
            inductanceText(inductance.high) + " (high)";
     // Where the panel shows asterisks, it has no classic result to compare.
     if (outcome.windingFits && !outcome.guardInUse()) {
-      const double classic = fieldNamed(panel, "L")->of(calculated);
+      const double classic = inductanceOf(panel).of(calculated);
       line += "; classic error " +
               accurate::errorPercentText(accurate::classicErrorPercent(classic, inductance.low)) +
               " %";
@@ -50,7 +50,7 @@ std::string accurateLineText(PanelId panel, const DesignValues& entered,
   return line;
 }
 
-void showAccurateLine(TextConsole& console, PanelId panel, const DesignValues& entered,
+void showAccurateLine(TextConsole& console, StructureId panel, const DesignValues& entered,
                       const DesignValues& calculated, const CalculationOutcome& outcome) {
   std::string line = accurateLineText(panel, entered, calculated, outcome);
   line.resize(TextConsole::columns, ' ');

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::RunCalc:
       return tolm::runCalc(line.calc, std::cin, std::cout, std::cerr, programName);
     case CommandLine::Action::RunDesign:
-      return tolm::runDesign(line.design, tolm::designMethods(), std::cin, std::cout, std::cerr,
+      return tolm::runDesign(line.design, tolm::inductanceMethods(), std::cin, std::cout, std::cerr,
                              programName);
     case CommandLine::Action::RunCalculator:
       break;

@@ -17,7 +17,7 @@ MethodFigure figureOf(const InductanceMethod& method, StructureId structure,
 }  // namespace
 
 DesignOutcome designFor(const DesignProblem& problem, MethodChoice chosen,
-                        const DesignMethods& methods) {
+                        const InductanceMethods& methods) {
   DesignOutcome outcome{solveDesign(problem, methods[chosen]), {}};
   for (float value : outcome.solution.practicalValues) {
     PracticalDesign design;

@@ -86,6 +86,24 @@ constexpr const FieldDescription* fieldNamed(StructureId structure, std::string_
   return nullptr;
 }
 
+// The structure's inductance: its one result in nanohenries.
+constexpr const FieldDescription* findInductance(StructureId structure) {
+  for (const FieldDescription& field : fieldsOf(structure))
+    if (!field.isInput() && field.unit == "nH") return &field;
+  return nullptr;
+}
+
+constexpr bool everyStructureHasAnInductance() {
+  for (const StructureDescription& structure : structureDescriptions)
+    if (findInductance(structure.id) == nullptr) return false;
+  return true;
+}
+static_assert(everyStructureHasAnInductance());
+
+constexpr const FieldDescription& inductanceOf(StructureId structure) {
+  return *findInductance(structure);
+}
+
 // The structure's input that the letter enters, or nullptr.
 constexpr const FieldDescription* fieldEnteredWith(StructureId structure, char key) {
   if (key == 0) return nullptr;

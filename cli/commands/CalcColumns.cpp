@@ -65,7 +65,7 @@ bool computed(const ComputedDesign& design) {
 }  // namespace
 
 CalcColumns::CalcColumns(StructureId structure, MethodOption method)
-    : structure_(structure), method_(method), inductance_(fieldNamed(structure, "L")) {
+    : structure_(structure), method_(method), inductance_(&inductanceOf(structure)) {
   for (const FieldDescription& field : fieldsOf(structure)) {
     if (field.isInput()) {
       inputFields_.push_back(&field);

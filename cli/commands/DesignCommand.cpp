@@ -41,7 +41,7 @@ struct DesignRun {
   const FieldDescription& unknown;
   MethodChoice method;
   OutputFormat format;
-  const DesignMethods& methods;
+  const InductanceMethods& methods;
   TargetColumns columns;
 };
 
@@ -70,8 +70,9 @@ ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::o
 
 }  // namespace
 
-ExitStatus runDesign(const DesignRequest& request, const DesignMethods& methods, std::istream& in,
-                     std::ostream& out, std::ostream& errors, std::string_view programName) {
+ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& methods,
+                     std::istream& in, std::ostream& out, std::ostream& errors,
+                     std::string_view programName) {
   const std::string command = std::string(programName) + " design";
   if (request.help) {
     out << designUsageText(programName);

@@ -14,7 +14,8 @@ namespace tolm {
 // a batch is read from in. Returns the exit status: 0 when every target was solved, 1 when one
 // has no solution, 2 for an argument or input line it could not take. It never reads or writes
 // the values file.
-ExitStatus runDesign(const DesignRequest& request, const DesignMethods& methods, std::istream& in,
-                     std::ostream& out, std::ostream& errors, std::string_view programName);
+ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& methods,
+                     std::istream& in, std::ostream& out, std::ostream& errors,
+                     std::string_view programName);
 
 }  // namespace tolm

@@ -5,7 +5,7 @@
 namespace tolm {
 
 SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
-                         const DesignMethods& methods) {
+                         const InductanceMethods& methods) {
   SolvedTarget target{problem, method, std::nullopt, {}};
   try {
     target.outcome = designFor(problem, method, methods);

@@ -17,7 +17,7 @@ struct SolvedTarget {
 
 // Solves the problem by the chosen method; a Failure is kept in words.
 SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
-                         const DesignMethods& methods);
+                         const InductanceMethods& methods);
 
 // The method's name on the command line and in the output: "accurate" or "classic".
 std::string methodName(MethodChoice method);

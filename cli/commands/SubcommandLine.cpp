@@ -61,7 +61,7 @@ void SubcommandParse::noteUnparsedArguments() {
   if (given() == Given::Design) noteLeftOver(designCommand_, design_.problem);
 }
 
-ExitStatus runSubcommandLine(std::vector<std::string> words, const DesignMethods& methods,
+ExitStatus runSubcommandLine(std::vector<std::string> words, const InductanceMethods& methods,
                              std::istream& in, std::ostream& out, std::ostream& errors,
                              std::string_view programName) {
   CLI::App program;

@@ -47,7 +47,7 @@ class SubcommandParse {
 
 // Parses the words after the program's name, the first of them calc or design, as the program's
 // command line does, and runs the subcommand with the methods; returns its exit status.
-ExitStatus runSubcommandLine(std::vector<std::string> words, const DesignMethods& methods,
+ExitStatus runSubcommandLine(std::vector<std::string> words, const InductanceMethods& methods,
                              std::istream& in, std::ostream& out, std::ostream& errors,
                              std::string_view programName);
 

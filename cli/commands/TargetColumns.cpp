@@ -44,7 +44,7 @@ OutputValue optionalSingle(const std::optional<double>& value) {
 
 TargetColumns::TargetColumns(StructureId structure, const FieldDescription& unknown)
     : structure_(structure), unknown_(unknown) {
-  inputs_.push_back(inputFieldOf(*fieldNamed(structure, "L")));
+  inputs_.push_back(inputFieldOf(inductanceOf(structure)));
   for (const FieldDescription& field : fieldsOf(structure)) {
     if (!field.isInput() || &field == &unknown) continue;
     knownFields_.push_back(&field);

@@ -7,7 +7,7 @@
 namespace tolm {
 
 bool showsMicrohenries(StructureId structure) {
-  return structure == StructureId::Coil1 || structure == StructureId::Coil2;
+  return describe(structure).cylinderCoil;
 }
 
 std::string microhenriesNote(float nanohenries) {

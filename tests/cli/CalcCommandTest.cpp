@@ -21,7 +21,8 @@ CalcRun calc(std::vector<std::string> arguments, const std::string& input = "") 
   std::ostringstream out, errors;
   CalcRun run;
   arguments.insert(arguments.begin(), "calc");
-  run.status = runSubcommandLine(std::move(arguments), designMethods(), in, out, errors, "tolm");
+  run.status =
+      runSubcommandLine(std::move(arguments), inductanceMethods(), in, out, errors, "tolm");
   run.out = out.str();
   run.errors = errors.str();
   return run;

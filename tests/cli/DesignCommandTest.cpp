@@ -15,10 +15,10 @@ struct DesignRun {
 };
 
 // A stand-in for the accurate methods: 10 % above the classic figure, so that the two differ.
-const DesignMethods methods{[](StructureId structure, const DesignValues& values) {
-                              return classicInductance(structure, values) * 1.1;
-                            },
-                            classicInductance};
+const InductanceMethods methods{[](StructureId structure, const DesignValues& values) {
+                                  return classicInductance(structure, values) * 1.1;
+                                },
+                                classicInductance};
 
 // Parses the arguments after "tolm design" as the program's command line does, and runs them.
 DesignRun design(std::vector<std::string> arguments, const std::string& input = "") {

@@ -97,7 +97,7 @@ void check(std::string_view data) {
   } else if (line.action == CommandLine::Action::RunDesign &&
              designsOf(line.design.arguments) <= 20) {
     // Each target takes a solve, which may sum a million turns.
-    checkRun(runDesign(line.design, designMethods(), in, out, errors, "tolm"), "design",
+    checkRun(runDesign(line.design, inductanceMethods(), in, out, errors, "tolm"), "design",
              line.design.batch, line.design.help, out, errors);
   }
 }
