@@ -64,8 +64,8 @@ DispatchLevel saveScreen(Services& services, const DesignValues& values) {
 DispatchLevel atMenu(Services& services, DesignValues& values, const KeyCode& key) {
   const unsigned char last = lastCharacter(key);
   if (last == saveKey) saveValuesAndExit(values, services.valuesFile, services.files);
-  if (key.size() == 1 && key[0] >= '1' && key[0] <= '6')
-    return enterPanel(services.console, panelAt(key[0] - '0'));
+  if (key.isCharacter() && last >= '1' && last <= '6')
+    return enterPanel(services.console, panelAt(last - '0'));
   if (last == pagesKey) return showPages(services, values);
   if (last == saverKey) return saveScreen(services, values);
   return MenuLevel{};
@@ -76,7 +76,7 @@ DispatchLevel atPanel(Services& services, DesignValues& values, StructureId pane
   TextConsole& console = services.console;
   const unsigned char last = lastCharacter(key);
   if (last == saveKey) saveValuesAndExit(values, services.valuesFile, services.files);
-  if (key == " ") {
+  if (key == characterKey(chr::Space)) {
     blankRow(console, panelLayout(panel).marker.row);
     redrawMenu(console, values);
     return MenuLevel{};

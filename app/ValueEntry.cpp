@@ -10,8 +10,8 @@
 namespace tolm {
 
 const FieldDescription* fieldEnteredBy(StructureId panel, const KeyCode& key) {
-  if (key.size() != 1) return nullptr;
-  return fieldEnteredWith(panel, key[0]);
+  if (!key.isCharacter()) return nullptr;
+  return fieldEnteredWith(panel, static_cast<char>(key.code()));
 }
 
 void enterValue(TextConsole& console, DesignValues& values, StructureId panel, const KeyCode& key,

@@ -142,7 +142,7 @@ void TmuxSession::send(std::string_view keys) {
   for (const KeyCode& key : parseKeySequence(keys)) {
     std::string name = tmuxName(key);
     if (name.empty()) {
-      literal += key;
+      literal += key.bytes();
     } else {
       flush();
       sendKey({name});

@@ -122,7 +122,7 @@ std::string describeKey(const KeyCode& key) {
   }
   if (isExtended(key)) return "<0," + std::to_string(lastCharacter(key)) + ">";
   std::string text;
-  for (const char c : key) {
+  for (const char c : key.bytes()) {
     const auto code = static_cast<unsigned char>(c);
     const KeyCode single = characterKey(code);
     const auto named = std::find_if(namedKeys().begin(), namedKeys().end(),
