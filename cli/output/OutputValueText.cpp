@@ -6,14 +6,6 @@
 #include "cli/output/NumberOutput.h"
 
 namespace tolm {
-namespace {
-
-bool isListIndex(const std::string& key) {
-  return !key.empty() && key.find_first_not_of("0123456789") == key.npos;
-}
-
-}  // namespace
-
 void appendCsvValue(std::string& out, const OutputValue& value) {
   if (const auto* number = std::get_if<float>(&value)) {
     appendShortest(out, *number);
@@ -29,18 +21,10 @@ void appendCsvValue(std::string& out, const OutputValue& value) {
 void setJsonValue(nlohmann::ordered_json& object, const OutputColumn& column,
                   const OutputValue& value) {
   if (column.jsonPath.empty() || std::holds_alternative<std::monostate>(value)) return;
-  nlohmann::ordered_json* place = &object;
-  for (const std::string& key : column.jsonPath) {
-    if (isListIndex(key)) {
-      if (!place->is_array()) *place = nlohmann::ordered_json::array();
-      const std::size_t index = std::stoul(key);
-      while (place->size() <= index) place->push_back(nlohmann::ordered_json::object());
-      place = &(*place)[index];
-    } else {
-      if (!place->is_object()) *place = nlohmann::ordered_json::object();
-      place = &(*place)[key];
-    }
-  }
+  // A key of digits is a place in a list.
+  nlohmann::ordered_json::json_pointer pointer;
+  for (const std::string& key : column.jsonPath) pointer /= key;
+  nlohmann::ordered_json* place = &object[pointer];
   if (const auto* number = std::get_if<float>(&value)) {
     *place = jsonNumber(*number);
   } else if (const auto* wide = std::get_if<double>(&value)) {
