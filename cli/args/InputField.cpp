@@ -7,10 +7,20 @@ namespace tolm {
 // The wire's diameter is d in every structure, and it may also be given as a gauge; an inductance
 // (the target of a design) may be given in nH, uH or mH.
 InputField inputFieldOf(const FieldDescription& field) {
-  const ValueKind kind = field.unit.empty()    ? ValueKind::Number
-                         : field.unit == "nH"  ? ValueKind::Inductance
-                         : field.symbol == "d" ? ValueKind::WireDiameter
-                                               : ValueKind::Length;
+  ValueKind kind = ValueKind::Length;
+  switch (field.quantity) {
+    case FieldQuantity::Length:
+      break;
+    case FieldQuantity::WireDiameter:
+      kind = ValueKind::WireDiameter;
+      break;
+    case FieldQuantity::Count:
+      kind = ValueKind::Number;
+      break;
+    case FieldQuantity::Inductance:
+      kind = ValueKind::Inductance;
+      break;
+  }
   return {std::string(field.symbol), fieldKey(std::string(field.symbol), std::string(field.unit)),
           kind};
 }

@@ -17,7 +17,8 @@ using Columns = ColumnSet<ComputedDesign>;
 OutputColumn resultColumn(const FieldDescription& field) {
   OutputColumn column = fieldColumn(ColumnRole::Result, std::string(field.symbol),
                                     std::string(field.unit), "results");
-  column.alsoMicrohenries = field.unit == "nH" && showsMicrohenries(field.structure);
+  column.alsoMicrohenries =
+      field.quantity == FieldQuantity::Inductance && showsMicrohenries(field.structure);
   return column;
 }
 
