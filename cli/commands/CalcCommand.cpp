@@ -11,7 +11,7 @@
 #include "cli/commands/CalcUsage.h"
 #include "cli/commands/OptionChoice.h"
 #include "cli/commands/SubcommandRun.h"
-#include "cli/commands/SubcommandRuns.h"
+#include "cli/commands/SweepAndBatch.h"
 
 namespace tolm {
 namespace {

@@ -10,7 +10,7 @@
 #include "cli/commands/DesignUsage.h"
 #include "cli/commands/OptionChoice.h"
 #include "cli/commands/SubcommandRun.h"
-#include "cli/commands/SubcommandRuns.h"
+#include "cli/commands/SweepAndBatch.h"
 #include "cli/commands/TargetColumns.h"
 
 namespace tolm {

@@ -1,4 +1,4 @@
-#include "cli/commands/SubcommandRuns.h"
+#include "cli/commands/SweepAndBatch.h"
 
 #include <memory>
 
