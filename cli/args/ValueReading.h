@@ -12,6 +12,7 @@ enum class ValueKind {
   WireDiameter,  // a length, or an AWG gauge such as 22awg
   Number,        // no unit: turns, ratios
   Inductance,    // nH (the default), uH or µH, mH
+  Frequency,     // Hz (the default), kHz, MHz, GHz
 };
 
 // Reads a value as the value prompt reads its number, followed by an optional unit. A plain

@@ -11,7 +11,7 @@
 #include "cli/commands/BestQColumns.h"
 #include "cli/commands/BestQInputs.h"
 #include "cli/commands/BestQText.h"
-#include "cli/commands/SubcommandRuns.h"
+#include "cli/commands/SweepAndBatch.h"
 #include "cli/commands/WireChoice.h"
 #include "cli/output/RecordWriter.h"
 
