@@ -44,6 +44,10 @@ TEST(ReadValue, UnitsAreConvertedToMillimetresInDoubleThenStoredOnce) {
       {"10 \u00b5H", K::Inductance, 10000.0f},
       {"10\u03bcH", K::Inductance, 10000.0f},
       {"2.2mH", K::Inductance, 2.2e6f},
+      {"50Hz", K::Frequency, 50.0f},
+      {"3.5 kHz", K::Frequency, 3500.0f},
+      {"7.1MHz", K::Frequency, 7.1e6f},
+      {"2.4GHz", K::Frequency, 2.4e9f},
       {"", K::Number, 0.0f},
       {"-", K::Length, 0.0f},
   };
@@ -90,6 +94,8 @@ TEST(ReadValue, RefusesWhatIsNotAValueOfTheField) {
       {"20mm", K::Number, "takes no unit"},
       {"1H", K::Inductance, "unknown unit: H (nH, uH, mH)"},
       {"1mm", K::Inductance, "unknown unit: mm (nH, uH, mH)"},
+      {"7MHz", K::Length, "unknown unit: MHz (mm, cm, m, in, mil)"},
+      {"7mm", K::Frequency, "unknown unit: mm (Hz, kHz, MHz, GHz)"},
   };
   for (const Case& c : cases) {
     try {

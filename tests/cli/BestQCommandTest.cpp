@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands/SubcommandLine.h"
+
+namespace tolm {
+namespace {
+
+struct SearchRun {
+  int status = -1;
+  std::string out, errors;
+};
+
+// Parses the arguments after "tolm design" as the program's command line does, and runs them.
+SearchRun design(std::vector<std::string> arguments, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, errors;
+  arguments.insert(arguments.begin(), "design");
+  SearchRun run;
+  run.status =
+      runSubcommandLine(std::move(arguments), inductanceMethods(), in, out, errors, "tolm");
+  run.out = out.str();
+  run.errors = errors.str();
+  return run;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// 10 uH at 7 MHz in a can 30 mm wide and 40 mm tall, from two wires.
+const std::vector<std::string> can = {"coil1",     "L=10uH",        "f=7MHz",  "--best=Q",
+                                      "Do_max=30", "length_max=40", "--top=2", "--wire=0.8,1"};
+
+std::vector<std::string> with(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+TEST(BestQCommand, ShowsTheTargetAndEachDesignOnALineWithTheLimitsThatBind) {
+  const SearchRun run = design(can);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const std::vector<std::string> text = lines(run.out);
+  ASSERT_EQ(text.size(), 4U) << run.out;
+  EXPECT_EQ(text[0],
+            "Cyl. coil 1: L = 10000 nH (10 µH) at f = 7 MHz, best Q within length_max = 40 mm, "
+            "Do_max = 30 mm, SRF_min = 21 MHz; the wire listed");
+  EXPECT_TRUE(text[1].starts_with("  1. Q = ")) << text[1];
+  EXPECT_TRUE(text[2].starts_with("  2. Q = ")) << text[2];
+  // The outside diameter binds in the can, and the text names it among those that bind.
+  EXPECT_NE(text[1].find("; Do_max"), std::string::npos) << text[1];
+  EXPECT_TRUE(text[1].ends_with(" bind")) << text[1];
+  EXPECT_TRUE(text[3].starts_with("  (R is the skin-effect resistance")) << text[3];
+}
+
+// The JSON object of a target: what was asked, and each design with the figures at f, within
+// the limits, the best first; fed back through the model, each meets the target.
+TEST(BestQCommand, WritesATargetAndItsDesignsAsJson) {
+  const SearchRun run = design(with(can, {"--format=json"}));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const nlohmann::json target = nlohmann::json::parse(run.out);
+  EXPECT_EQ(target["structure"], "Cyl. coil 1");
+  EXPECT_EQ(target["best"], "Q");
+  EXPECT_EQ(target["target_nH"], 10000.0);
+  EXPECT_EQ(target["f_Hz"], 7e6);
+  EXPECT_EQ(target["limits"]["Do_max_mm"], 30.0);
+  EXPECT_EQ(target["limits"]["length_max_mm"], 40.0);
+  EXPECT_EQ(target["limits"]["SRF_min_Hz"], 21e6);
+  EXPECT_EQ(target["wire"], "list");
+  ASSERT_EQ(target["designs"].size(), 2U);
+  double previousQ = 1e300;
+  for (const nlohmann::json& design : target["designs"]) {
+    EXPECT_NEAR(design["L_nH"]["accurate"].get<double>(), 10000, 1);
+    EXPECT_TRUE(design["L_nH"].contains("classic"));
+    EXPECT_LE(design["winding"]["length_mm"].get<double>(), 40);
+    EXPECT_LE(design["winding"]["outer_diameter_mm"].get<double>(), 30);
+    EXPECT_GE(design["SRF_MHz"].get<double>(), 21);
+    EXPECT_GE(design["inputs"]["p_mm"].get<double>(), design["inputs"]["d_mm"].get<double>());
+    const double Q = design["Q"].get<double>();
+    EXPECT_LE(Q, previousQ);
+    previousQ = Q;
+    EXPECT_GT(design["R_ohm"].get<double>(), 0);
+    EXPECT_TRUE(design["binding"].is_string());
+  }
+}
+
+TEST(BestQCommand, WritesARowADesignAsCsvAndTheDesignsSideBySideInABatch) {
+  const SearchRun rows = design(with(can, {"--format=csv"}));
+  EXPECT_EQ(rows.status, 0) << rows.errors;
+  const std::vector<std::string> csv = lines(rows.out);
+  ASSERT_EQ(csv.size(), 3U) << rows.out;
+  EXPECT_NE(csv[0].find(",rank,Di_mm,d_mm,N,p_mm,accurate_L_nH,"), std::string::npos) << csv[0];
+  EXPECT_NE(csv[1].find(",list,"), std::string::npos);
+
+  const SearchRun batch = design({"coil1", "--best=Q", "--batch", "--top=2", "--wire=0.8,1"},
+                                 "id,L,f,Do_max,length_max\nA,10uH,7MHz,30,40\nB,1uH,30MHz,12,\n");
+  EXPECT_EQ(batch.status, 0) << batch.errors;
+  const std::vector<std::string> table = lines(batch.out);
+  ASSERT_EQ(table.size(), 3U) << batch.out;
+  EXPECT_TRUE(table[0].starts_with("id,L,f,Do_max,length_max,design1_Di_mm,")) << table[0];
+  EXPECT_NE(table[0].find(",design2_Q,"), std::string::npos);
+  EXPECT_TRUE(table[1].starts_with("A,10uH,7MHz,30,40,"));
+}
+
+TEST(BestQCommand, GivesATargetForEachValueOfASweep) {
+  std::vector<std::string> swept = can;
+  swept[2] = "f=5:7:1MHz";
+  const SearchRun sweep = design(with(swept, {"--format=json"}));
+  EXPECT_EQ(sweep.status, 0) << sweep.errors;
+  const std::vector<std::string> objects = lines(sweep.out);
+  ASSERT_EQ(objects.size(), 3U);
+  EXPECT_EQ(nlohmann::json::parse(objects[0])["f_Hz"], 5e6);
+  EXPECT_EQ(nlohmann::json::parse(objects[2])["f_Hz"], 7e6);
+}
+
+TEST(BestQCommand, RefusesWhatItCannotSearchWithStatus2) {
+  struct Refusal {
+    std::vector<std::string> arguments;
+    std::string says;
+  };
+  const std::vector<Refusal> refusals = {
+      {{"coil1", "L=10uH", "f=7MHz", "--best=Q"}, "Q grows with size"},
+      {{"coil1", "L=10uH", "f=7MHz", "--best=R", "Do_max=30"}, "--best=R: the best is Q"},
+      {{"coil2", "L=10uH", "f=7MHz", "--best=Q", "Do_max=30"}, "one-layer coil"},
+      {{"coil1", "L=10uH", "--best=Q", "Do_max=30"}, "no frequency given"},
+      {{"coil1", "L=10uH", "f=7MHz", "N=20", "--best=Q", "Do_max=30"}, "solved for the target"},
+      {{"coil1", "L=10uH", "f=7MHz", "--best=Q", "Do_max=30", "--top=0"}, "--top=0"},
+      {{"coil1", "L=10uH", "f=7MHz", "--best=Q", "Do_max=30", "--wire=thick"}, "--wire=thick"},
+      {{"coil1", "L=10uH", "f=7MHz", "d=1", "--best=Q", "Do_max=30", "--wire=metric"},
+       "d is given"},
+      {{"coil1", "L=10uH", "f=7MHz", "--best=Q", "Do_max=30", "--solve=Di"}, "--solve"},
+      {{"coil1", "L=10uH", "f=7MHz", "Do_max=30", "--top=3"}, "--top takes --best=Q"},
+  };
+  for (const Refusal& refusal : refusals) {
+    const SearchRun run = design(refusal.arguments);
+    EXPECT_EQ(run.status, 2) << refusal.says;
+    EXPECT_NE(run.errors.find(refusal.says), std::string::npos) << run.errors;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(BestQCommand, NamesTheLimitThatRulesEveryDesignOutWithStatus1) {
+  const SearchRun run =
+      design({"coil1", "L=10uH", "f=7MHz", "--best=Q", "Do_max=30", "length_max=0.5"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(lines(run.errors).size(), 1U) << run.errors;
+  EXPECT_NE(run.errors.find("-> no design: length_max rules out every design"), std::string::npos)
+      << run.errors;
+}
+
+}  // namespace
+}  // namespace tolm
