@@ -17,9 +17,9 @@ declare -gA _tolm_unknowns=([wire]="l" [stub]="l s" [loop]="N Di" [spiral]="N Do
 _tolm_options=(--printer= --accurate --help --version)
 _tolm_subcommands=(calc design)
 declare -gA _tolm_subcommand_options=([calc]="--format= --method= --batch --help"
-  [design]="--solve= --method= --format= --batch --help")
+  [design]="--solve= --method= --format= --batch --best= --wire= --top= --help")
 # The options that take a value, as --option=VALUE or --option VALUE.
-_tolm_value_options=(--printer --format --solve --method)
+_tolm_value_options=(--printer --format --solve --method --best --wire --top)
 
 # COMP_WORDS as tolm reads them: bash splits "--printer=/dev/lp0" at "=" (COMP_WORDBREAKS) into
 # three words, and the pieces typed without a blank between them are joined again here. Sets
@@ -93,6 +93,8 @@ _tolm_reply_value() {
   case $option in
     --printer) _tolm_reply_files "$cur" "$prefix" && return ;;
     --format) values="text json csv" ;;
+    --best) values="Q" ;;
+    --wire) values="awg metric" ;;
     --method)
       values="accurate classic"
       [[ ${command:-} == calc ]] && values+=" both"

@@ -13,6 +13,7 @@ constexpr std::string_view examples[] = {
     "coil2 L=5mH Di=20 d=0.3 N=1000 --solve=l",
     "spiral L=2uH s=0.5 d=1 N=8 --solve=Do --method=classic",
     "loop L=1:5:1uH Di=50 d=1 --format=csv",
+    "coil1 L=10uH f=7MHz --best=Q Do_max=30 length_max=40",
 };
 
 // "  5  coil1   Di, d, N: N (the default), Di"
@@ -39,7 +40,9 @@ std::string usageLines(const std::string& design) {
   return "Usage: " + design +
          " STRUCTURE L=TARGET NAME=VALUE... [--solve=NAME] [--method=accurate|classic]\n" +
          "                   [--format=text|json|csv]\n" + "       " + design +
-         " STRUCTURE --batch [--solve=NAME] [--method=METHOD] [--format=csv|json] < TARGETS\n";
+         " STRUCTURE --batch [--solve=NAME] [--method=METHOD] [--format=csv|json] < TARGETS\n" +
+         "       " + design +
+         " coil1 L=TARGET f=FREQUENCY --best=Q LIMIT=VALUE... [--wire=SERIES] [--top=K]\n";
 }
 
 }  // namespace
@@ -76,6 +79,15 @@ std::string designUsageText(std::string_view programName) {
       "  --batch          read the targets from standard input, CSV with a header row naming\n"
       "                   L and the inputs, or JSON Lines with --format=json, and write each\n"
       "                   row back with its solution and designs\n"
+      "  --best=Q         the one-layer coils of the highest Q for the target L at the\n"
+      "                   frequency f (Hz, kHz, MHz, GHz) within the limits Di_min, Di_max,\n"
+      "                   length_max, Do_max, wire_length_max (one of the last four at\n"
+      "                   least) and SRF_min (3 f unless given); the former's diameter, the\n"
+      "                   pitch p (d to 5 d) and the wire are searched, unless Di=, p= or d=\n"
+      "                   fix them, and the turns are solved for the target\n"
+      "  --wire=SERIES    the wires --best chooses from: awg (the default, AWG 10 to 40),\n"
+      "                   metric (IEC 60317, 0.1 to 2 mm) or a list, as in 0.5,0.8,1mm\n"
+      "  --top=K          how many designs --best shows, the best with each wire (5)\n"
       "  --help           show this help and exit\n"
       "\n"
       "Examples:\n";
