@@ -56,6 +56,26 @@ std::vector<Group> groupsOf(const RingWinding& winding, const RingResolution& re
   return groups;
 }
 
+}  // namespace
+
+long long distributionCount(const RingWinding& winding, const RingResolution& resolution) {
+  long long count = 0;
+  for (const TurnRow& row : winding.rows)
+    count += static_cast<long long>(blockSizes(row.count, resolution).size());
+  return count;
+}
+
+RingResolution resolutionFor(const RingWinding& winding, long long budget) {
+  RingResolution resolution;
+  while (distributionCount(winding, resolution) > budget && resolution.endTurns > 2) {
+    resolution.endTurns = resolution.endTurns * 2 / 3;
+    resolution.directTurns = 2 * resolution.endTurns + 4;
+  }
+  return resolution;
+}
+
+namespace {
+
 // The group each group reflects onto in the winding's mid-plane, or an empty list when the
 // winding is not symmetric.
 std::vector<int> mirrorGroups(const std::vector<Group>& groups) {

@@ -34,6 +34,13 @@ struct RingResolution {
   double nearDiameters = 3.5;
 };
 
+// The number of turns or blocks of turns the solver gives a current distribution of its own.
+long long distributionCount(const RingWinding& winding, const RingResolution& resolution);
+
+// A resolution that keeps the winding's distributions near `budget`: fewer single turns at the
+// ends of long rows where there are many rows (a multilayer coil).
+RingResolution resolutionFor(const RingWinding& winding, long long budget);
+
 struct Impedance {
   double R;  // ohm
   double L;  // nH
