@@ -58,15 +58,17 @@ bool touching(const Geometry& g) {
   return turnGap(g) < 0.1 * g.d;
 }
 
-// The skin depth below which the surface solver serves: a tenth of the wire radius, less where
-// the gap is under two thirds of d.
+// The skin depth below which the surface solver serves: a twelfth of the wire radius, less
+// where the gap is under two thirds of d.
 double surfaceSkinDepth(const Geometry& g) {
-  return g.d / 20 * std::min(1.0, turnGap(g) / (0.67 * g.d));
+  return g.d / 24 * std::min(1.0, turnGap(g) / (0.67 * g.d));
 }
 
-// Touching turns' volume figures are converged down to this skin depth.
+// Touching turns' volume figures are converged (within about 1.5 %) down to this skin depth;
+// below it the current crowds ever closer to the contacts and the figures keep rising as the
+// cells get finer.
 double convergedSkinDepth(const Geometry& g) {
-  return g.d / 40;
+  return g.d / 20;
 }
 
 // The strands of a loop as rings: each ring's own inductance and every pair's mutual.
@@ -129,7 +131,7 @@ struct SeriesImpedance {
 };
 
 // The current distributions times the cells of each that a field solution may hold.
-constexpr long long mostUnknowns = 1500;
+constexpr long long mostUnknowns = 2000;
 
 bool fits(const RingWinding& winding, std::size_t cells) {
   const auto budget = mostUnknowns / static_cast<long long>(cells);
@@ -153,10 +155,13 @@ std::vector<SeriesImpedance> ringVolume(const Geometry& g, const RingWinding& wi
   const double a = g.d / 2;
   double smallest = a;
   for (double f : fs) smallest = std::min(smallest, skinDepth(rho, f));
-  // Where the winding has too many turns for the converged cells, fewer sectors, marked.
+  // Finer sectors where the winding is small; where it has too many turns for the converged
+  // cells, fewer, marked.
   const int converged = touching(g) ? 24 : 16;
-  int sectors = converged;
-  while (sectors > 8 && !fits(winding, volumeCells(a, smallest, sectors).cells.size())) sectors -= 4;
+  int sectors = 24;
+  while (sectors > 8 && !fits(winding, volumeCells(a, smallest, sectors).cells.size() *
+                                           (sectors > converged ? 2 : 1)))
+    sectors -= 4;
   const CrossSection cells = volumeCells(a, smallest, sectors);
   const RingResolution resolution = requireSolvable(winding, cells.cells.size());
   std::vector<double> all{0};
@@ -184,7 +189,7 @@ std::vector<SeriesImpedance> ringSurface(const Geometry& g, const RingWinding& w
                                          std::span<const double> fs) {
   const double a = g.d / 2;
   const double switchDepth = surfaceSkinDepth(g);
-  int panels = 32;
+  int panels = 48;
   while (panels > 16 && !fits(winding, static_cast<std::size_t>(panels))) panels -= 8;
   const RingResolution resolution = requireSolvable(winding, static_cast<std::size_t>(panels));
   const PerfectConductor outer = ringPerfectConductor(winding, surfacePanels(a, panels), resolution);

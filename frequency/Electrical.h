@@ -53,7 +53,7 @@ struct ElectricalFigures {
 };
 
 // The structure's electrical figures at each frequency (Hz, each greater than 0). The ring
-// structures are solved as coaxial rings (see RingSolver.h): for δ of at least a tenth of the
+// structures are solved as coaxial rings (see RingSolver.h): for δ of at least a twelfth of the
 // wire radius (less for turns close together) by the volume method, its cells graded to the
 // surface and its resistance and internal inductance scaled to the exact figures of the
 // isolated round wire on the same cells; below, by the surface solver, whose surfaces are drawn
