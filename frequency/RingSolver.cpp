@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <unordered_map>
 
 #include "accurate/CoaxialCircles.h"
 #include "accurate/Inductance.h"
@@ -316,10 +317,34 @@ class Kernel {
     return cellMutual(R, a, R, b, 0);
   }
 
+  // The same two cells at the same radii and offset recur for every pair of turns of a row.
+  struct Key {
+    const Cell* a;
+    const Cell* b;
+    double R1, R2, dz;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      const std::hash<double> h;
+      return std::hash<const void*>()(k.a) ^ (std::hash<const void*>()(k.b) * 31) ^
+             (h(k.R1) * 131) ^ (h(k.R2) * 1031) ^ (h(k.dz) * 10007);
+    }
+  };
+
+  double cellMutual(double R1, const Cell& a, double R2, const Cell& b, double dz) const {
+    const Key key{&a, &b, R1, R2, dz};
+    const auto found = cache_.find(key);
+    if (found != cache_.end()) return found->second;
+    const double value = computeCellMutual(R1, a, R2, b, dz);
+    cache_.emplace(key, value);
+    return value;
+  }
+
   // Maxwell's formula between the centroids; for near cells the logarithm of their distance is
   // replaced by its mean over both sections (their geometric mean distance), which is how the
   // mutual inductance of close filaments depends on their distance.
-  double cellMutual(double R1, const Cell& a, double R2, const Cell& b, double dz) const {
+  double computeCellMutual(double R1, const Cell& a, double R2, const Cell& b, double dz) const {
     const double r1 = R1 + a.x, r2 = R2 + b.x, z = dz + b.y - a.y;
     const double M = accurate::coaxialCirclesMutual(r1, r2, z);
     const double distance = std::hypot(r2 - r1, z);
@@ -333,6 +358,7 @@ class Kernel {
 
   const CrossSection& section_;
   double h_;
+  mutable std::unordered_map<Key, double, KeyHash> cache_;
 };
 
 // The partial inductances and resistances of the orbits, and how they connect to the turns.
