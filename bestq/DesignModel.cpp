@@ -1,14 +1,13 @@
 #include "bestq/DesignModel.h"
 
-#include "bestq/SkinEffectCoilModel.h"
+#include "bestq/TabulatedSolverCoilModel.h"
 
 namespace tolm {
 
 DesignModel designModel() {
-  return {skinEffectCoilFigures, "isolated-wire skin effect",
-          "R is the skin-effect resistance of the wire as if straight and alone, without the "
-          "crowding between turns, so Q is an upper bound and close winding is favoured; the "
-          "self-resonance is an estimate from Medhurst's self-capacitance"};
+  return {tabulatedSolverCoilFigures, "field solver, tabulated",
+          "L and R are the field solver's at f as tabulated for the search, within about 2 % of a "
+          "full solution; copper at 20 °C; the self-resonance by Knight's helical velocity factor"};
 }
 
 }  // namespace tolm
