@@ -14,8 +14,9 @@ namespace {
 // A design within this fraction of a limit stands at it.
 constexpr double bindingTolerance = 1e-3;
 
-std::vector<std::string> bindingOf(const BestQRequest& request, const CandidateEvaluation& best,
-                                   double thickest) {
+std::vector<std::string> bindingOf(const BestQRequest& request, const CandidateEvaluation& best) {
+  const double thickest =
+      request.wires.empty() ? 0 : *std::max_element(request.wires.begin(), request.wires.end());
   std::vector<std::string> binding;
   for (DesignLimit limit : designLimits)
     if (best.excess[static_cast<std::size_t>(limit)] > -bindingTolerance)
@@ -60,6 +61,10 @@ std::optional<double> classicFigure(StructureId structure, const CandidateEvalua
 
 }  // namespace
 
+BestDesign bestDesignOf(const BestQRequest& request, const CandidateEvaluation& evaluation) {
+  return {evaluation, classicFigure(request.structure, evaluation), bindingOf(request, evaluation)};
+}
+
 std::vector<BestDesign> searchBestQ(const BestQRequest& request, const CoilModel& model) {
   std::vector<double> wires =
       request.fixed.d ? std::vector<double>{*request.fixed.d} : request.wires;
@@ -71,11 +76,8 @@ std::vector<BestDesign> searchBestQ(const BestQRequest& request, const CoilModel
   optima.reserve(wires.size());
   for (double d : wires) optima.push_back(bestWithWire(request, model, d));
   std::vector<BestDesign> designs;
-  const double thickest = wires.empty() ? 0 : *std::max_element(wires.begin(), wires.end());
   for (const WireOptimum& optimum : optima)
-    if (optimum.best)
-      designs.push_back({*optimum.best, classicFigure(request.structure, *optimum.best),
-                         bindingOf(request, *optimum.best, thickest)});
+    if (optimum.best) designs.push_back(bestDesignOf(request, *optimum.best));
   if (designs.empty()) refuseAll(optima);
   // Stable: of equal Q, the wire that comes first in the series.
   std::stable_sort(designs.begin(), designs.end(), [](const BestDesign& a, const BestDesign& b) {

@@ -19,6 +19,9 @@ struct BestDesign {
   std::vector<std::string> binding;
 };
 
+// The evaluation as one of the request's designs: its classic figure and the limits it stands at.
+BestDesign bestDesignOf(const BestQRequest& request, const CandidateEvaluation& evaluation);
+
 // The request's best designs, the highest Q first, one for each wire at most. Throws Failure
 // (OutsideModel) with one line naming the limit that rules every design out ("length_max rules
 // out every design ..."), or why no turns give the target, when there is no design.

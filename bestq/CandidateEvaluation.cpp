@@ -54,8 +54,15 @@ CandidateEvaluation evaluateCandidate(const BestQRequest& request, const CoilMod
     evaluation.failure = failure.detail().empty() ? failure.what() : failure.detail();
     return evaluation;
   }
+  standAgainstLimits(request, evaluation);
+  return evaluation;
+}
+
+void standAgainstLimits(const BestQRequest& request, CandidateEvaluation& evaluation) {
+  const Coil1& coil = evaluation.candidate.values.coil1;
   const CoilFigures& figures = evaluation.figures;
-  evaluation.Q = 2 * std::numbers::pi * f * figures.inductance * 1e-9 / figures.resistance;
+  evaluation.Q =
+      2 * std::numbers::pi * request.frequency * figures.inductance * 1e-9 / figures.resistance;
   const DesignLimits& limits = request.limits;
   evaluation.excess = {excessBelow(limits.DiMin, coil.Di),
                        excessAbove(limits.DiMax, coil.Di),
@@ -63,7 +70,6 @@ CandidateEvaluation evaluateCandidate(const BestQRequest& request, const CoilMod
                        excessAbove(limits.lengthMax, figures.windingLength),
                        excessAbove(limits.wireLengthMax, figures.wireLength),
                        excessBelow(request.selfResonanceMin(), figures.selfResonance)};
-  return evaluation;
 }
 
 }  // namespace tolm

@@ -32,4 +32,7 @@ struct CandidateEvaluation {
 CandidateEvaluation evaluateCandidate(const BestQRequest& request, const CoilModel& model, double d,
                                       double Di, double pitch);
 
+// Sets the evaluation's Q and its excess over each limit from its candidate and figures.
+void standAgainstLimits(const BestQRequest& request, CandidateEvaluation& evaluation);
+
 }  // namespace tolm

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bestq/DesignPolish.h"
 #include "cli/commands/BestQInputs.h"
 #include "structures/Failure.h"
 
@@ -15,6 +16,12 @@ BestQTarget searchTarget(BestQRequest request, std::string wireSeries, const Des
   }
   try {
     target.designs = searchBestQ(target.request, model.figures);
+    if (model.full) {
+      target.designs = polishDesigns(target.request, target.designs, model.full, model.figures);
+      if (target.designs.empty())
+        target.failure =
+            "the full field solution gives none of the designs found within the limits";
+    }
   } catch (const Failure& failure) {
     target.failure = failure.detail().empty() ? failure.what() : failure.detail();
   }

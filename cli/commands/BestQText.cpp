@@ -85,8 +85,11 @@ std::string bestQDesignLines(const BestQTarget& target, const std::string& note)
              ": d = " + quantity(coil.d, "mm") + ", Di = " + quantity(coil.Di, "mm") +
              ", p = " + quantity(e.candidate.pitch, "mm") + ", N = " + number(coil.N) +
              "; L = " + quantity(f.inductance, "nH") + " at f";
-    if (design.classicInductance)
+    if (design.classicInductance) {
       lines += ", " + quantity(*design.classicInductance, "nH") + " classic";
+      // The classic formula takes d for the pitch.
+      if (e.candidate.pitch > coil.d) lines += " (close wound)";
+    }
     lines += "; R = " + quantity(f.resistance, "ohm") +
              ", SRF = " + frequencyText(f.selfResonance) + "; wire " +
              quantity(f.wireLength, "mm") + ", winding " + quantity(f.windingLength, "mm") +

@@ -58,7 +58,7 @@ TEST(BestQCommand, ShowsTheTargetAndEachDesignOnALineWithTheLimitsThatBind) {
   // The outside diameter binds in the can, and the text names it among those that bind.
   EXPECT_NE(text[1].find("; Do_max"), std::string::npos) << text[1];
   EXPECT_TRUE(text[1].ends_with(" bind")) << text[1];
-  EXPECT_TRUE(text[3].starts_with("  (R is the skin-effect resistance")) << text[3];
+  EXPECT_TRUE(text[3].starts_with("  (searched with the field solver")) << text[3];
 }
 
 // The JSON object of a target: what was asked, and each design with the figures at f, within
