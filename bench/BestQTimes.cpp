@@ -59,7 +59,8 @@ int main() {
   };
   const fs::path work = tolm::bench::scratchFolder("tolm-bestq-bench");
   const fs::path input = work / "empty", output = work / "out.txt";
-  std::ofstream{input};
+  std::ofstream empty(input);
+  empty.close();
   std::printf(
       "\nBest Q: tolm design coil1 --best=Q, AWG 10 to 40, Di and p free; medians of 5 runs\n\n");
   std::printf("| target | time (ms) | model calls | target < 2000 ms |\n|---|---:|---:|---|\n");
@@ -68,6 +69,7 @@ int main() {
       std::vector<std::string> command = {TOLM_BINARY, "design", "coil1", "--best=Q"};
       command.insert(command.end(), target.arguments.begin(), target.arguments.end());
       std::vector<double> seconds;
+      seconds.reserve(5);
       for (int run = 0; run < 5; ++run)
         seconds.push_back(tolm::bench::runWith(command, input, output).seconds);
       const double milliseconds = tolm::bench::median(seconds) * 1000;

@@ -10,12 +10,12 @@ namespace tolm {
 // D/d (the mean diameter in wire diameters).
 struct SolverRatioGrid {
   std::array<double, 9> pitches{1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2};
-  std::array<double, 5> shapes{0.25, 0.5, 1, 2, 4};
+  std::array<double, 6> shapes{0.25, 0.5, 1, 2, 4, 8};
   std::array<double, 7> skins{0.25, 1, 2, 4, 8, 16, 32};
   std::array<double, 3> slendernesses{10, 30, 100};
 };
 inline constexpr SolverRatioGrid solverRatioGrid{};
-inline constexpr std::size_t solverRatioCount = 9 * 5 * 7 * 3;
+inline constexpr std::size_t solverRatioCount = 9 * 6 * 7 * 3;
 
 struct SolverRatio {
   double resistance;  // the field solver's R over the skin-effect model's

@@ -120,22 +120,27 @@ Columns targetColumns(StructureId structure, const DesignModel& model) {
     return OutputValue{static_cast<float>(row.target.request.frequency)};
   });
   using Fixed = std::optional<double> FixedInputs::*;
-  for (const auto& [key, field] :
+  for (const auto& entry :
        {std::pair{"Di_mm", Fixed{&FixedInputs::Di}}, std::pair{"d_mm", Fixed{&FixedInputs::d}},
-        std::pair{"p_mm", Fixed{&FixedInputs::pitch}}})
+        std::pair{"p_mm", Fixed{&FixedInputs::pitch}}}) {
+    const std::string key = entry.first;
+    const Fixed field = entry.second;
     columns.add(
-        {ColumnRole::Input, key, "", std::string("fixed_") + key, {"inputs", key}},
+        {ColumnRole::Input, key, "", "fixed_" + key, {"inputs", key}},
         [field](const BestQRow& row) { return optionalValue(row.target.request.fixed.*field); });
+  }
   using Limit = std::optional<double> DesignLimits::*;
-  for (const auto& [key, field] :
-       {std::pair{"Di_min_mm", Limit{&DesignLimits::DiMin}},
-        std::pair{"Di_max_mm", Limit{&DesignLimits::DiMax}},
-        std::pair{"length_max_mm", Limit{&DesignLimits::lengthMax}},
-        std::pair{"Do_max_mm", Limit{&DesignLimits::DoMax}},
-        std::pair{"wire_length_max_mm", Limit{&DesignLimits::wireLengthMax}}})
+  for (const auto& entry : {std::pair{"Di_min_mm", Limit{&DesignLimits::DiMin}},
+                            std::pair{"Di_max_mm", Limit{&DesignLimits::DiMax}},
+                            std::pair{"length_max_mm", Limit{&DesignLimits::lengthMax}},
+                            std::pair{"Do_max_mm", Limit{&DesignLimits::DoMax}},
+                            std::pair{"wire_length_max_mm", Limit{&DesignLimits::wireLengthMax}}}) {
+    const std::string key = entry.first;
+    const Limit field = entry.second;
     columns.add({ColumnRole::Input, key, "", key, {"limits", key}}, [field](const BestQRow& row) {
       return optionalValue(row.target.request.limits.*field);
     });
+  }
   columns.add({ColumnRole::Input, "SRF_min_Hz", "", "SRF_min_Hz", {"limits", "SRF_min_Hz"}},
               [](const BestQRow& row) {
                 return OutputValue{static_cast<float>(row.target.request.selfResonanceMin())};

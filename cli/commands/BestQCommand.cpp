@@ -49,7 +49,8 @@ struct BestQRun {
     BestQRequest request = inputs.requestOf(values);
     request.wires = wires.diameters;
     request.designs = designs;
-    return searchTarget(std::move(request), request.fixed.d ? "" : wires.series, model);
+    std::string series = request.fixed.d ? "" : wires.series;
+    return searchTarget(std::move(request), std::move(series), model);
   }
 };
 

@@ -10,6 +10,15 @@ WireChoice readWireChoice(const std::string& text) {
   if (text.empty() || text == "awg") return {"awg", awgWireSeries()};
   if (text == "metric") return {"metric", metricWireSeries()};
   WireChoice choice{"list", {}};
+  const auto refusal = [&text](const std::string& item, const std::string& why) {
+    std::string words = "--wire=";
+    words += text;
+    words += ": ";
+    words += item;
+    words += ": ";
+    words += why;
+    return UsageError(words);
+  };
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find(',', start), text.size());
@@ -18,10 +27,9 @@ WireChoice readWireChoice(const std::string& text) {
     try {
       diameter = readValue(item, ValueKind::WireDiameter);
     } catch (const UsageError& error) {
-      throw UsageError("--wire=" + text + ": " + item + ": " + error.what());
+      throw refusal(item, error.what());
     }
-    if (!(diameter > 0))
-      throw UsageError("--wire=" + text + ": " + item + ": a wire diameter must be above 0");
+    if (!(diameter > 0)) throw refusal(item, "a wire diameter must be above 0");
     choice.diameters.push_back(diameter);
     start = end + 1;
   }
