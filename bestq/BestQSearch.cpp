@@ -11,8 +11,9 @@
 namespace tolm {
 namespace {
 
-// A design within this fraction of a limit stands at it.
-constexpr double bindingTolerance = 1e-3;
+// A design within this fraction of a limit stands at it: the full solution moves a design found
+// at a limit by up to about half a percent.
+constexpr double bindingTolerance = 1e-2;
 
 std::vector<std::string> bindingOf(const BestQRequest& request, const CandidateEvaluation& best) {
   const double thickest =
