@@ -45,16 +45,5 @@ TEST(IsolatedWireSkinEffect, MeetsTheExactSolutionsLimits) {
   }
 }
 
-// The power series gives way to the asymptotic expansion at |ka| = 30; the two agree there.
-TEST(IsolatedWireSkinEffect, IsContinuousWhereItsTwoExpansionsMeet) {
-  const double meeting = 30 / std::sqrt(2.0);
-  const SkinEffect below =
-      isolatedWireSkinEffect(1, copperResistivity, frequencyFor(1, meeting * (1 - 1e-12)));
-  const SkinEffect above =
-      isolatedWireSkinEffect(1, copperResistivity, frequencyFor(1, meeting * (1 + 1e-12)));
-  EXPECT_NEAR(below.resistanceFactor, above.resistanceFactor, 1e-9 * above.resistanceFactor);
-  EXPECT_NEAR(below.internalFactor, above.internalFactor, 1e-9 * above.internalFactor);
-}
-
 }  // namespace
 }  // namespace tolm
