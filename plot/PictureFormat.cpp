@@ -46,6 +46,18 @@ std::string_view extensionOf(PictureFormat format) {
   return {};
 }
 
+std::string_view nameOf(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::Png:
+      return "PNG";
+    case PictureFormat::Pdf:
+      return "PDF";
+    case PictureFormat::Svg:
+      break;
+  }
+  return "SVG";
+}
+
 std::optional<PictureSize> readPictureSize(std::string_view text) {
   const std::size_t cross = text.find_first_of("xX");
   if (cross == std::string_view::npos) return {};

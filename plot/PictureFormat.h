@@ -11,6 +11,7 @@ enum class PictureFormat { Svg, Png, Pdf };
 // The format a file name's extension names (.svg, .png, .pdf, in any case); none for another.
 std::optional<PictureFormat> pictureFormatOf(std::string_view fileName);
 std::string_view extensionOf(PictureFormat format);
+std::string_view nameOf(PictureFormat format);  // "SVG", "PNG", "PDF"
 
 // A picture's size in pixels; a PDF takes them as points.
 struct PictureSize {

@@ -3,9 +3,10 @@
 #include <plplot.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 
 #include "structures/Failure.h"
 
@@ -21,33 +22,40 @@ void keepAbortMessage(PLCHAR_VECTOR message) {
   if (abortMessage.empty()) abortMessage = message != nullptr ? message : "PLplot failed";
 }
 
+// PLplot's directory of drivers: PLPLOT_DRV_DIR, else the one it was built with. Exported by the
+// library for its bindings, but declared only in its private header.
+extern "C" const char* plGetDrvDir();
+
 struct Driver {
   std::string_view device;
+  std::string_view module;  // the driver's files in PLplot's directory of drivers
   std::string_view description;
 };
 
 Driver driverFor(PictureFormat format) {
+  constexpr std::string_view cairo = "PLplot's cairo driver (Debian package plplot-driver-cairo)";
   switch (format) {
     case PictureFormat::Png:
-      return {"pngcairo", "PLplot's cairo driver (Debian package plplot-driver-cairo)"};
+      return {"pngcairo", "cairo", cairo};
     case PictureFormat::Pdf:
-      return {"pdfcairo", "PLplot's cairo driver (Debian package plplot-driver-cairo)"};
+      return {"pdfcairo", "cairo", cairo};
     case PictureFormat::Svg:
       break;
   }
-  return {"svg", "PLplot's SVG driver"};
+  return {"svg", "svg", "PLplot's SVG driver"};
 }
 
-bool deviceAvailable(std::string_view device) {
-  constexpr int room = 128;
-  std::array<PLCHAR_VECTOR, room> menu{}, names{};
-  PLCHAR_VECTOR* menuEntries = menu.data();
-  PLCHAR_VECTOR* deviceNames = names.data();
-  int count = room;
-  plgDevs(&menuEntries, &deviceNames, &count);
-  for (int i = 0; i < count && i < room; ++i)
-    if (names[static_cast<std::size_t>(i)] != nullptr && device == names[static_cast<std::size_t>(i)])
-      return true;
+// Whether the driver's description lists the device. PLplot ends the process when its directory
+// of drivers is empty, and asks on the terminal for another device when the one it is given is
+// missing, so it is never started without the driver in place.
+bool installed(const Driver& driver) {
+  const char* directory = plGetDrvDir();
+  if (directory == nullptr) return false;
+  std::ifstream description(std::filesystem::path(directory) /
+                            (std::string(driver.module) + ".driver_info"));
+  const std::string entry = std::string(driver.device) + ":";
+  for (std::string line; std::getline(description, line);)
+    if (line.starts_with(entry)) return true;
   return false;
 }
 
@@ -63,12 +71,11 @@ void setPalette() {
 
 PlplotStream::PlplotStream(const PictureRequest& request) : lock_(plplotState) {
   const Driver driver = driverFor(request.format);
-  // PLplot asks on the terminal for another device when the one it is given is missing, so it is
-  // never given one it does not have.
-  if (!deviceAvailable(driver.device))
-    throw Failure(FailureKind::DeviceUnavailable,
-                  std::string(extensionOf(request.format).substr(1)) + " pictures need " +
-                      std::string(driver.description) + ", which is not installed");
+  if (!installed(driver))
+    throw Failure(FailureKind::DeviceUnavailable, std::string(nameOf(request.format)) +
+                                                      " pictures need " +
+                                                      std::string(driver.description) +
+                                                      ", which is not installed");
   FILE* memory = open_memstream(&bytes_, &size_);
   if (memory == nullptr) throw Failure(FailureKind::DeviceIoError, "no memory for the picture");
   abortMessage.clear();

@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -185,6 +189,26 @@ TEST_F(PlplotRendererTest, ChartsDrawnAtOnceInTwoThreadsAreEachWhole) {
   other.join();
   EXPECT_EQ(first, second);
   EXPECT_EQ(readPng(first).width, 800u);
+}
+
+TEST_F(PlplotRendererTest, AMissingDriverIsNamedWithItsPackage) {
+  const std::filesystem::path empty =
+      std::filesystem::temp_directory_path() / ("tolm-no-drivers-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(empty);
+  ::setenv("PLPLOT_DRV_DIR", empty.c_str(), 1);
+  for (const PictureFormat format : {PictureFormat::Png, PictureFormat::Pdf, PictureFormat::Svg}) {
+    try {
+      render(turnsChart(), format);
+      ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.kind(), FailureKind::DeviceUnavailable);
+      if (format != PictureFormat::Svg)
+        EXPECT_THAT(failure.detail(), ::testing::HasSubstr("plplot-driver-cairo"));
+    }
+  }
+  ::unsetenv("PLPLOT_DRV_DIR");
+  std::filesystem::remove(empty);
+  EXPECT_EQ(readPng(render(turnsChart(), PictureFormat::Png)).width, 800u);
 }
 
 }  // namespace
