@@ -202,8 +202,9 @@ TEST_F(PlplotRendererTest, AMissingDriverIsNamedWithItsPackage) {
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.kind(), FailureKind::DeviceUnavailable);
-      if (format != PictureFormat::Svg)
+      if (format != PictureFormat::Svg) {
         EXPECT_THAT(failure.detail(), ::testing::HasSubstr("plplot-driver-cairo"));
+      }
     }
   }
   ::unsetenv("PLPLOT_DRV_DIR");
