@@ -16,6 +16,7 @@
 #include "cli/DesignCommand.h"
 #include "console/TextConsole.h"
 #include "console/curses/TerminalPort.h"
+#include "plot/plplot/PlplotRenderer.h"
 #include "report/ReportPrinter.h"
 #include "report/cups/CupsPrinterPort.h"
 #include "report/cups/QueueQuery.h"
@@ -41,8 +42,14 @@ int main(int argc, char** argv) {
       std::cerr << programName << ": " << line.error << '\n'
                 << tolm::usageText(programName, defaultPrinter);
       return 2;
-    case CommandLine::Action::RunCalc:
-      return tolm::runCalc(line.calc, std::cin, std::cout, std::cerr, programName);
+    case CommandLine::Action::RunCalc: {
+      tolm::PlplotRenderer renderer;
+      tolm::RenamingFileReplacer files;
+      tolm::PlotPort plots{renderer, [&](const std::string& path, std::string_view bytes) {
+                             files.replaceContent(path, bytes);
+                           }};
+      return tolm::runCalc(line.calc, std::cin, std::cout, std::cerr, programName, &plots);
+    }
     case CommandLine::Action::RunDesign:
       return tolm::runDesign(line.design, tolm::designMethods(), std::cin, std::cout, std::cerr,
                              programName);

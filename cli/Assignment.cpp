@@ -40,6 +40,8 @@ ArgumentSweep::ArgumentSweep(std::span<const std::string> arguments,
       throw aboutArgument(argument, error);
     }
     sweptInput_.push_back(assignment.input);
+    if (assignment.values.count() > 1)
+      swept_.emplace_back(assignment.input, assignment.values.count());
   }
 }
 

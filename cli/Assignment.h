@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/InputField.h"
@@ -39,12 +40,16 @@ class ArgumentSweep {
 
   std::size_t count() const { return sweep_.count(); }
   bool given(std::size_t input) const { return given_[input]; }
+  // The inputs given a range of more than one value, in the order of the arguments, each with
+  // how many values it takes.
+  const std::vector<std::pair<std::size_t, std::size_t>>& swept() const { return swept_; }
   void forEach(const std::function<void(const std::vector<float>& inputValues)>& design) const;
 
  private:
   Sweep sweep_;
   std::vector<std::size_t> sweptInput_;
   std::vector<bool> given_;
+  std::vector<std::pair<std::size_t, std::size_t>> swept_;
 };
 
 // The inputs' symbols as a message lists them: "Di, d, N".

@@ -7,12 +7,14 @@
 #include "cli/Assignment.h"
 #include "cli/Batch.h"
 #include "cli/CalcMethod.h"
+#include "cli/CalcPlot.h"
 #include "cli/CalcUsage.h"
 #include "cli/DesignColumns.h"
 #include "cli/OutputFormat.h"
 #include "cli/RecordWriter.h"
 #include "cli/StructureChoice.h"
 #include "cli/SubcommandRun.h"
+#include "cli/SweepPlot.h"
 #include "cli/UsageError.h"
 #include "cli/ValueReading.h"
 
@@ -36,12 +38,17 @@ CalcMethod readMethod(const std::string& name) {
 }
 
 int runDesigns(const CalcRequest& request, const DesignColumns& columns, OutputFormat format,
-               std::ostream& out, std::ostream& errors, const std::string& command) {
+               const std::optional<PlotRequest>& plot, PlotPort* plots, std::ostream& out,
+               std::ostream& errors, const std::string& command) {
   const ArgumentSweep sweep(std::span(request.arguments).subspan(1), columns.inputs(),
                             [&](const std::string& name) { return notAnInputOf(columns, name); });
 
   const std::vector<OutputColumn> outputColumns = columns.designColumns();
-  const std::unique_ptr<RecordWriter> writer = makeRecordWriter(format, out, outputColumns);
+  std::optional<SweepChart> chart;
+  if (plot) chart.emplace(sweepChartOf(sweep, outputColumns, *plot));
+  // A picture on standard output takes the designs' place.
+  std::unique_ptr<RecordWriter> writer;
+  if (!plot || plot->file != "-") writer = makeRecordWriter(format, out, outputColumns);
   // A single design that fails in text is the command's error line.
   const bool failureIsError = sweep.count() == 1 && format == OutputFormat::Text;
   ComputedDesign design;
@@ -51,18 +58,28 @@ int runDesigns(const CalcRequest& request, const DesignColumns& columns, OutputF
     columns.compute(inputValues, design);
     columns.fillDesignRecord(design, record);
     if (!design.failure.empty()) ++failed;
+    if (chart) chart->add(record);
     if (failureIsError && !design.failure.empty())
       errors << command << ": " << designLine(outputColumns, record) << '\n';
-    else
+    else if (writer)
       writer->write(record);
   });
-  writer->flush();
-  return failed > 0 ? failedStatus : doneStatus;
+  if (writer) writer->flush();
+  const int status = failed > 0 ? failedStatus : doneStatus;
+  if (chart) {
+    if (plots == nullptr) {
+      errors << command << ": --plot: plots cannot be drawn here\n";
+      return failedStatus;
+    }
+    if (!writePlot(chart->chart(), *plot, *plots, out, errors, command)) return failedStatus;
+  }
+  return status;
 }
 
 int runBatch(const CalcRequest& request, const DesignColumns& columns, OutputFormat format,
              std::istream& in, std::ostream& out, std::ostream& errors,
              const std::string& command) {
+  if (!request.plot.file.empty()) throw UsageError("--plot draws a sweep, not a batch");
   if (request.arguments.size() > 1)
     throw aboutArgument(request.arguments[1],
                         UsageError("a batch reads its designs from standard input"));
@@ -82,7 +99,7 @@ int runBatch(const CalcRequest& request, const DesignColumns& columns, OutputFor
 }  // namespace
 
 int runCalc(const CalcRequest& request, std::istream& in, std::ostream& out, std::ostream& errors,
-            std::string_view programName) {
+            std::string_view programName, PlotPort* plots) {
   const std::string command = std::string(programName) + " calc";
   if (request.help) {
     out << calcUsageText(programName);
@@ -93,8 +110,9 @@ int runCalc(const CalcRequest& request, std::istream& in, std::ostream& out, std
     const StructureId structure = readStructureArgument(request.arguments);
     const OutputFormat format = readOutputFormat(request.format, request.batch);
     const DesignColumns columns(structure, readMethod(request.method));
+    const std::optional<PlotRequest> plot = readPlotRequest(request.plot);
     return request.batch ? runBatch(request, columns, format, in, out, errors, command)
-                         : runDesigns(request, columns, format, out, errors, command);
+                         : runDesigns(request, columns, format, plot, plots, out, errors, command);
   });
 }
 

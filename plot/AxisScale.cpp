@@ -73,9 +73,8 @@ AxisScale scaleAxis(std::span<const double> values, bool logarithmic, int mostTi
     most = std::max(most, value);
   }
   if (least > most)
-    throw Failure(FailureKind::OutsideModel, logarithmic
-                                                 ? "no value above zero to draw on a log axis"
-                                                 : "no value to draw");
+    throw Failure(FailureKind::OutsideModel,
+                  logarithmic ? "no value above zero to draw on a log axis" : "no value to draw");
   return logarithmic ? logarithmicScale(least, most) : linearScale(least, most, mostTicks);
 }
 
@@ -85,8 +84,8 @@ std::string tickText(const AxisScale& scale, double value) {
     std::snprintf(text.data(), text.size(), "%g", value);
   } else {
     if (std::abs(value) < scale.tickStep * 1e-6) value = 0;  // no "-0" from rounding
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(scale.tickStep) +
-                                                                  1e-9)));
+    const int decimals =
+        std::max(0, static_cast<int>(-std::floor(std::log10(scale.tickStep) + 1e-9)));
     std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
   }
   return text.data();

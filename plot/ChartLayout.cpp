@@ -12,7 +12,7 @@ constexpr double panelGap = 18;
 // Beside a legend entry's line, the room around it and the width of one character of its text.
 constexpr double legendRoom = 60, legendCharacter = 11;
 // The least room between labelled ticks, so that their labels do not touch.
-constexpr double xTickRoom = 110, yTickRoom = 45;
+constexpr double xTickRoom = 80, yTickRoom = 45;
 
 std::size_t longestLabel(const Chart& chart) {
   std::size_t longest = chart.legendTitle.size();
@@ -36,8 +36,8 @@ ChartLayout layOutChart(const Chart& chart, PictureSize size) {
   const double width = size.width, height = size.height;
   double right = rightMargin;
   if (layout.legend)
-    right = std::min(width * 0.4,
-                     legendSample + legendRoom + legendCharacter * static_cast<double>(longestLabel(chart)));
+    right = std::min(width * 0.4, legendSample + legendRoom +
+                                      legendCharacter * static_cast<double>(longestLabel(chart)));
   const double plotWidth = std::max(width - leftMargin - right, 1.0);
   const std::size_t count = std::max<std::size_t>(chart.panels.size(), 1);
   const double gaps = panelGap * static_cast<double>(count - 1);

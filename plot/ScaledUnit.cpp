@@ -51,6 +51,12 @@ ScaledUnit scaleUnit(std::string_view unit, double largest) {
   return ScaledUnit{std::string(unit == "percent" ? "%" : unit), 1};
 }
 
+std::optional<double> unitSize(std::string_view unit) {
+  for (const UnitFamily& family : families)
+    if (family.name == unit) return family.size;
+  return {};
+}
+
 std::string axisLabel(std::string_view quantity, std::string_view unit) {
   std::string label(quantity);
   if (!unit.empty()) label.append(" / ").append(unit);

@@ -155,8 +155,8 @@ void drawPanel(const Chart& chart, std::size_t index, const ChartLayout& layout,
   plcol0(gridColour);
   plwidth(1);
   pllsty(1);
-  plbox(boxOptions("g", scales.x).c_str(), scales.x.tickStep, 0,
-        boxOptions("g", scales.y).c_str(), scales.y.tickStep, 0);
+  plbox(boxOptions("g", scales.x).c_str(), scales.x.tickStep, 0, boxOptions("g", scales.y).c_str(),
+        scales.y.tickStep, 0);
   plcol0(ink);
   plbox(boxOptions(bottom ? "bctsno" : "bcts", scales.x).c_str(), scales.x.tickStep, 0,
         boxOptions("bctsnov", scales.y).c_str(), scales.y.tickStep, 0);

@@ -3,9 +3,9 @@
 #include <plplot.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <string_view>
 
 #include "structures/Failure.h"
@@ -72,10 +72,9 @@ void setPalette() {
 PlplotStream::PlplotStream(const PictureRequest& request) : lock_(plplotState) {
   const Driver driver = driverFor(request.format);
   if (!installed(driver))
-    throw Failure(FailureKind::DeviceUnavailable, std::string(nameOf(request.format)) +
-                                                      " pictures need " +
-                                                      std::string(driver.description) +
-                                                      ", which is not installed");
+    throw Failure(FailureKind::DeviceUnavailable,
+                  std::string(nameOf(request.format)) + " pictures need " +
+                      std::string(driver.description) + ", which is not installed");
   FILE* memory = open_memstream(&bytes_, &size_);
   if (memory == nullptr) throw Failure(FailureKind::DeviceIoError, "no memory for the picture");
   abortMessage.clear();

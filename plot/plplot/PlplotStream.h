@@ -10,7 +10,13 @@ namespace tolm {
 
 // The colours of a stream's map 0: a white background, black ink, a light grid, grey markers, and
 // the curves' colours (the Okabe-Ito set, told apart also with a colour deficiency).
-enum PlplotColour : int { background = 0, ink = 1, gridColour = 2, markerColour = 3, firstCurve = 4 };
+enum PlplotColour : int {
+  background = 0,
+  ink = 1,
+  gridColour = 2,
+  markerColour = 3,
+  firstCurve = 4
+};
 inline constexpr int curveColours = 7;
 
 // One PLplot output stream drawing into memory: opened for a picture's format and size, it holds

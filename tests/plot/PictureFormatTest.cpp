@@ -25,9 +25,8 @@ TEST(PictureFormat, SizeIsTwoWholeNumbersOfPixels) {
   EXPECT_EQ(size->width, 1024);
   EXPECT_EQ(size->height, 640);
   EXPECT_TRUE(readPictureSize("200X10000"));
-  for (const std::string bad :
-       {"800", "800x", "x500", "800x500x2", "800.5x500", "-800x500", "199x500", "800x10001",
-        " 800x500", "800 x 500", ""})
+  for (const std::string bad : {"800", "800x", "x500", "800x500x2", "800.5x500", "-800x500",
+                                "199x500", "800x10001", " 800x500", "800 x 500", ""})
     EXPECT_FALSE(readPictureSize(bad)) << bad;
 }
 

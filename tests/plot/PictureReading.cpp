@@ -36,8 +36,8 @@ void collect(xmlNode* node, SvgPicture& picture) {
     const std::string name(reinterpret_cast<const char*>(node->name));
     if (name == "text") {
       xmlChar* content = xmlNodeGetContent(node);
-      picture.texts.push_back(
-          SvgText{reinterpret_cast<const char*>(content), translationOf(attribute(node, "transform"))});
+      picture.texts.push_back(SvgText{reinterpret_cast<const char*>(content),
+                                      translationOf(attribute(node, "transform"))});
       xmlFree(content);
     } else if (name == "polyline") {
       std::istringstream points(attribute(node, "points"));

@@ -95,12 +95,14 @@ TEST_F(PlplotRendererTest, TheTickLabelsSpanTheData) {
 
 TEST_F(PlplotRendererTest, FailedDesignsLeaveAGap) {
   Chart chart = turnsChart();
-  std::vector<SvgPolyline> lines = polylinesIn(readSvg(render(chart, PictureFormat::Svg)), "#0072B2");
+  std::vector<SvgPolyline> lines =
+      polylinesIn(readSvg(render(chart, PictureFormat::Svg)), "#0072B2");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].points + lines[1].points, 37u);  // 39 designs, 2 of them failed
 
   std::vector<double>& y = chart.panels[0].curves[0].y;
-  std::replace_if(y.begin(), y.end(), [](double value) { return std::isnan(value); }, 5.0);
+  std::replace_if(
+      y.begin(), y.end(), [](double value) { return std::isnan(value); }, 5.0);
   lines = polylinesIn(readSvg(render(chart, PictureFormat::Svg)), "#0072B2");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].points, 39u);

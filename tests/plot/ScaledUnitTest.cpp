@@ -16,11 +16,11 @@ TEST(ScaledUnit, TheLargestPrefixThatLeavesTheLargestValueAtOneOrMore) {
     double divisor;
   };
   const std::vector<Case> cases{
-      {"nH", 999, "nH", 1},        {"nH", 1000, "µH", 1e3},   {"nH", 2.5e6, "mH", 1e6},
-      {"nH", 0.5, "pH", 1e-3},     {"nH", -448216.3, "µH", 1e3},  // a negative classic figure
-      {"Hz", 3e7, "MHz", 1e6},     {"Hz", 3000, "kHz", 1e3},  {"MHz", 1500, "GHz", 1e3},
-      {"ohm", 0.05, "mΩ", 1e-3},   {"ohm", 12, "Ω", 1},       {"pF", 4.7, "pF", 1},
-      {"nH", 0, "nH", 1},          {"mm", 2500, "mm", 1},     {"", 120, "", 1},
+      {"nH", 999, "nH", 1},      {"nH", 1000, "µH", 1e3},      {"nH", 2.5e6, "mH", 1e6},
+      {"nH", 0.5, "pH", 1e-3},   {"nH", -448216.3, "µH", 1e3},  // a negative classic figure
+      {"Hz", 3e7, "MHz", 1e6},   {"Hz", 3000, "kHz", 1e3},     {"MHz", 1500, "GHz", 1e3},
+      {"ohm", 0.05, "mΩ", 1e-3}, {"ohm", 12, "Ω", 1},          {"pF", 4.7, "pF", 1},
+      {"nH", 0, "nH", 1},        {"mm", 2500, "mm", 1},        {"", 120, "", 1},
       {"percent", 3, "%", 1},
   };
   for (const Case& test : cases) {
