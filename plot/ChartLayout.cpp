@@ -10,7 +10,7 @@ namespace {
 constexpr double leftMargin = 90, rightMargin = 25, topMargin = 45, bottomMargin = 60;
 constexpr double panelGap = 18;
 // Beside a legend entry's line, the room around it and the width of one character of its text.
-constexpr double legendRoom = 60, legendCharacter = 11;
+constexpr double legendRoom = 60, legendCharacter = 9;
 // The least room between labelled ticks, so that their labels do not touch.
 constexpr double xTickRoom = 80, yTickRoom = 45;
 

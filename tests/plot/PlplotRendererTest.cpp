@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "PictureReading.h"
 #include "plot/ChartLayout.h"
 #include "plot/plplot/PlplotRenderer.h"
 #include "structures/Failure.h"
+#include "tests/support/picture/PictureReading.h"
 
 namespace tolm {
 namespace {

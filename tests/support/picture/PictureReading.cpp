@@ -1,4 +1,4 @@
-#include "PictureReading.h"
+#include "tests/support/picture/PictureReading.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
