@@ -35,12 +35,24 @@ std::string assignmentText(const OutputColumn& column, const OutputValue& value)
   return text;
 }
 
-// The method a column's figure comes from, for a panel of several: "classic", "accurate at low
-// frequency".
-std::string methodOf(const OutputColumn& column) {
-  std::string method = column.jsonPath.size() > 1 ? column.jsonPath.front() : column.symbol;
-  if (method == "results") method = "classic";
-  if (!column.qualifier.empty()) method += " " + column.qualifier;
+// The group of the output a column's figure is in ("results", "accurate"), or its symbol.
+const std::string& groupOf(const OutputColumn& column) {
+  return column.jsonPath.size() > 1 ? column.jsonPath.front() : column.symbol;
+}
+
+// The method a figure comes from, for a panel of several: "classic", "accurate", and where the
+// panel has the same method twice the rest of its key path, "accurate low".
+std::string methodOf(const std::vector<OutputColumn>& columns, const PlotFigure& figure,
+                     std::size_t column) {
+  const OutputColumn& named = columns[column];
+  std::string method = groupOf(named) == "results" ? "classic" : groupOf(named);
+  const bool twice =
+      std::any_of(figure.columns.begin(), figure.columns.end(), [&](std::size_t other) {
+        return other != column && groupOf(columns[other]) == groupOf(named);
+      });
+  if (twice)
+    for (std::size_t key = 1; key + 1 < named.jsonPath.size(); ++key)
+      method += " " + named.jsonPath[key];
   return method;
 }
 
@@ -94,7 +106,7 @@ void SweepChart::add(const OutputRecord& record) {
 std::string SweepChart::curveLabel(const PlotFigure& figure, std::size_t column,
                                    std::size_t curve) const {
   std::string label;
-  if (figure.columns.size() > 1) label = methodOf(columns_[column]);
+  if (figure.columns.size() > 1) label = methodOf(columns_, figure, column);
   if (inputs_.curves && curve < curveValues_.size())
     label += (label.empty() ? "" : ", ") + curveValues_[curve];
   return label;
@@ -133,9 +145,15 @@ Chart SweepChart::chart() const {
       largest = std::max(largest, largestMagnitude(y_[column]));
     const ScaledUnit yUnit = scaleUnit(first.unit, largest);
     ChartPanel panel{{axisLabel(first.symbol, yUnit.unit), logarithmicY_}, {}, marks};
-    for (const std::size_t column : figure.columns) {
+    // A colour for each value of the curves' input, dashes for each method.
+    for (std::size_t method = 0; method < figure.columns.size(); ++method) {
+      const std::size_t column = figure.columns[method];
       for (std::size_t curve = 0; curve < inputs_.curveCount; ++curve) {
-        ChartCurve drawn{curveLabel(figure, column, curve), {}, {}};
+        ChartCurve drawn{curveLabel(figure, column, curve),
+                         {},
+                         {},
+                         inputs_.curves ? curve : method,
+                         inputs_.curves ? method : 0};
         const std::size_t begin = curve * inputs_.points;
         const std::size_t end = std::min(begin + inputs_.points, x_.size());
         for (std::size_t record = begin; record < end; ++record) {

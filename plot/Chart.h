@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct ChartCurve {
   std::string label;  // the legend's text; empty when the chart has one curve a panel
   std::vector<double> x;
   std::vector<double> y;
+  // How the curve is told from the others: its colour and its dashes, each one of a few that
+  // come back in turn (0: the first colour, a solid line).
+  std::size_t colour = 0;
+  std::size_t dashes = 0;
 };
 
 // A vertical line across a panel at x, with its label (a resonance in the range).

@@ -69,15 +69,19 @@ std::vector<double> yValues(const ChartPanel& panel) {
   return values;
 }
 
-void setCurveStyle(std::size_t curve) {
-  plcol0(firstCurve + static_cast<PLINT>(curve % curveColours));
-  // Past the colours, the same colours come back dashed.
-  pllsty(static_cast<PLINT>(1 + (curve / curveColours) % 8));
-  plwidth(2);
+PLINT colourOf(const ChartCurve& curve) {
+  return firstCurve + static_cast<PLINT>(curve.colour % curveColours);
 }
 
-void drawCurve(const ChartCurve& curve, const TickLabels& scales, std::size_t index) {
-  setCurveStyle(index);
+// PLplot's eight line styles, 1 solid and the others dashed.
+PLINT dashesOf(const ChartCurve& curve) {
+  return static_cast<PLINT>(1 + curve.dashes % 8);
+}
+
+void drawCurve(const ChartCurve& curve, const TickLabels& scales) {
+  plcol0(colourOf(curve));
+  pllsty(dashesOf(curve));
+  plwidth(2);
   for (const CurveRun& run : drawableRuns(curve, scales.x.logarithmic, scales.y.logarithmic)) {
     std::vector<PLFLT> x, y;
     for (std::size_t point = run.begin; point < run.end; ++point) {
@@ -123,11 +127,11 @@ void drawLegend(const Chart& chart, double sampleWidth) {
     styles.push_back(1);
     widths.push_back(0);
   }
-  for (std::size_t curve = 0; curve < panel.curves.size(); ++curve) {
-    texts.push_back(plainText(panel.curves[curve].label));
+  for (const ChartCurve& curve : panel.curves) {
+    texts.push_back(plainText(curve.label));
     options.push_back(PL_LEGEND_LINE);
-    colours.push_back(firstCurve + static_cast<PLINT>(curve % curveColours));
-    styles.push_back(static_cast<PLINT>(1 + (curve / curveColours) % 8));
+    colours.push_back(colourOf(curve));
+    styles.push_back(dashesOf(curve));
     widths.push_back(2);
   }
   textColours.assign(texts.size(), ink);
@@ -164,8 +168,7 @@ void drawPanel(const Chart& chart, std::size_t index, const ChartLayout& layout,
   if (bottom) plmtex("b", 3.2, 0.5, 0.5, plainText(chart.x.label).c_str());
   if (index == 0) plmtex("t", 1.2, 0.5, 0.5, plainText(chart.title).c_str());
 
-  for (std::size_t curve = 0; curve < panel.curves.size(); ++curve)
-    drawCurve(panel.curves[curve], scales, curve);
+  for (const ChartCurve& curve : panel.curves) drawCurve(curve, scales);
   for (const ChartMarker& marker : panel.markers) drawMarker(marker, scales);
   if (index == 0 && layout.legend)
     drawLegend(chart, legendSample / (request.size.width * (area.right - area.left)));

@@ -140,6 +140,7 @@ TEST_F(PlplotRendererTest, EachCurveInTheLegendAndAMarkerWhereItIsInRange) {
   chart.panels[0].curves[0].label = "10 mm";
   ChartCurve second = chart.panels[0].curves[0];
   second.label = "20 mm";
+  second.colour = 1;
   for (double& y : second.y) y *= 2;
   chart.panels[0].curves.push_back(second);
   chart.panels[0].markers = {{30, "SRF 30"}, {90, "SRF 90"}};
