@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
 #include <limits>
 
 #include "structures/Failure.h"
@@ -25,8 +26,8 @@ double roundUp(double value) {
 // The largest round number not above value (value > 0).
 double roundDown(double value) {
   const double decade = std::pow(10.0, std::floor(std::log10(value)));
-  for (auto mantissa = roundMantissas.rbegin(); mantissa != roundMantissas.rend(); ++mantissa)
-    if (*mantissa * decade <= value * (1 + 1e-12)) return *mantissa * decade;
+  for (std::size_t i = roundMantissas.size(); i-- > 0;)
+    if (roundMantissas[i] * decade <= value * (1 + 1e-12)) return roundMantissas[i] * decade;
   return decade;
 }
 

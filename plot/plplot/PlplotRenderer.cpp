@@ -136,6 +136,7 @@ void drawLegend(const Chart& chart, double sampleWidth) {
   }
   textColours.assign(texts.size(), ink);
   std::vector<PLCHAR_VECTOR> textPointers;
+  textPointers.reserve(texts.size());
   for (const std::string& text : texts) textPointers.push_back(text.c_str());
   const auto entries = static_cast<PLINT>(texts.size());
   PLFLT width = 0, height = 0;
