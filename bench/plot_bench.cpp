@@ -6,6 +6,7 @@
 //   tolm_plot_bench [--runs=N]
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         const double size = format.empty() ? 0 : static_cast<double>(fs::file_size(picture)) / 1024;
         std::printf("| %d | %s | %.1f | %ld | %s |\n", designs,
                     format.empty() ? "none" : format.c_str(), median(seconds) * 1000, peak,
-                    format.empty() ? "–" : std::to_string(static_cast<long>(size + 0.5)).c_str());
+                    format.empty() ? "–" : std::to_string(std::lround(size)).c_str());
       }
     }
   } catch (const std::exception& error) {
