@@ -76,6 +76,8 @@ SweepChart::SweepChart(std::vector<OutputColumn> columns, PlotInputs inputs,
       logarithmicY_(logarithmicY),
       y_(columns_.size()),
       markerValues_(inputs_.curveCount, gap) {
+  for (std::size_t column = 0; column < columns_.size(); ++column)
+    if (columns_[column].role == ColumnRole::Guarded) guarded_ = column;
   for (const PlotFigure& figure : figures_) {
     const std::size_t curves = figure.columns.size() * inputs_.curveCount;
     if (curves > maxPlotCurves)
@@ -96,9 +98,14 @@ void SweepChart::add(const OutputRecord& record) {
   }
   if (inputs_.curves && curveValues_.size() == curve)
     curveValues_.push_back(assignmentText(columns_[*inputs_.curves], record[*inputs_.curves]));
-  x_.push_back(numberIn(record[inputs_.x]));
+  // A result computed with a guard value in place of a zero is not meaningful, and the accurate
+  // methods give none there: the design is a gap, and its guard value no end of the x axis.
+  const bool guarded = guarded_ && std::get_if<bool>(&record[*guarded_]) != nullptr &&
+                       std::get<bool>(record[*guarded_]);
+  x_.push_back(guarded ? gap : numberIn(record[inputs_.x]));
   for (const PlotFigure& figure : figures_)
-    for (const std::size_t column : figure.columns) y_[column].push_back(numberIn(record[column]));
+    for (const std::size_t column : figure.columns)
+      y_[column].push_back(guarded ? gap : numberIn(record[column]));
   if (marker_ && curve < markerValues_.size() && std::isnan(markerValues_[curve]))
     markerValues_[curve] = numberIn(record[*marker_]);
 }

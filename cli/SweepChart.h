@@ -25,7 +25,8 @@ struct PlotInputs {
 
 // A sweep's designs collected into a chart, one record at a time in the sweep's order, curve by
 // curve (the x axis's input changing fastest): a panel for each figure, sharing the x axis, with
-// each quantity in a unit that keeps its numbers readable. A design that failed leaves a gap.
+// each quantity in a unit that keeps its numbers readable. A design that failed, or whose results
+// are not meaningful because a guard value stands in for a zero, leaves a gap.
 class SweepChart {
  public:
   // Throws UsageError when a panel would hold more than maxPlotCurves curves.
@@ -43,6 +44,7 @@ class SweepChart {
   PlotInputs inputs_;
   std::vector<PlotFigure> figures_;
   std::optional<std::size_t> marker_;
+  std::optional<std::size_t> guarded_;  // the column that says a guard value stands in
   bool logarithmicX_, logarithmicY_;
   std::string title_;
   std::vector<std::string> curveValues_;  // the second swept input's values as text

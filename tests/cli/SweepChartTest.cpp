@@ -109,6 +109,25 @@ TEST(SweepChart, ACurveForEachValueOfTheFirstInputInReadableUnitsWithGapsAndTheM
   EXPECT_DOUBLE_EQ(inductance.markers[1].x, 12.5);
 }
 
+TEST(SweepChart, AGuardedDesignIsAGapAndNoEndOfTheXAxis) {
+  const std::vector<OutputColumn> columns{
+      {ColumnRole::Structure, "structure", "", "structure", {"structure"}},
+      fieldColumn(ColumnRole::Input, "d", "mm", "inputs"),
+      fieldColumn(ColumnRole::Result, "L", "nH", "results"),
+      {ColumnRole::Guarded, "guarded", "", "guarded", {"guarded"}},
+  };
+  SweepChart sweep(columns, PlotInputs{1, 3, std::nullopt, 1, {}},
+                   choosePlotFigures(columns, {}, "d"), std::nullopt, true, false);
+  sweep.add({std::string("Wire"), 1e-5f, 330.0878f, true});  // d = 0 given
+  sweep.add({std::string("Wire"), 0.5f, 113.74223f, false});
+  sweep.add({std::string("Wire"), 1.0f, 99.92929f, false});
+  const Chart chart = sweep.chart();
+  const ChartCurve& curve = chart.panels.at(0).curves.at(0);
+  EXPECT_TRUE(std::isnan(curve.x[0]));
+  EXPECT_TRUE(std::isnan(curve.y[0]));
+  EXPECT_FLOAT_EQ(static_cast<float>(curve.y[1]), 113.74223f);
+}
+
 TEST(SweepChart, RefusesMoreCurvesThanStayApart) {
   const std::vector<OutputColumn> columns = frequencyColumns();
   EXPECT_THROW(SweepChart(columns, PlotInputs{3, 5, 1, 11, {}},
