@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <CLI/CLI.hpp>
-#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/CalcCommand.h"
-#include "cli/SubcommandProblem.h"
+#include "cli/commands/SubcommandLine.h"
 #include "structures/Failure.h"
 
 namespace tolm {
@@ -36,18 +33,12 @@ struct PlotRun {
 class CalcPlot : public ::testing::Test {
  protected:
   PlotRun calc(std::vector<std::string> arguments) {
-    CLI::App program;
-    program.set_help_flag();
-    CalcRequest request;
-    CLI::App& subcommand = addCalcSubcommand(program, request);
     arguments.insert(arguments.begin(), "calc");
-    std::reverse(arguments.begin(), arguments.end());
-    program.parse(arguments);
-    noteUnparsedArguments(subcommand, request.problem);
     std::istringstream in;
     std::ostringstream out, errors;
     PlotRun run;
-    run.status = runCalc(request, in, out, errors, "tolm", &port);
+    run.status = runSubcommandLine(std::move(arguments), inductanceMethods(), in, out, errors,
+                                   "tolm", &port);
     run.out = out.str();
     run.errors = errors.str();
     return run;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/PlotFigures.h"
-#include "cli/SweepChart.h"
-#include "cli/UsageError.h"
+#include "cli/args/UsageError.h"
+#include "cli/plot/PlotFigures.h"
+#include "cli/plot/SweepChart.h"
 
 namespace tolm {
 namespace {
