@@ -61,7 +61,7 @@ TEST(PlotFigures, OverTheFrequencyLRAndQEachOnItsOwnAxisAndTheResonanceMarked) {
   EXPECT_EQ(defaultPlotMarker(columns, "N"), std::nullopt);
 }
 
-OutputRecord design(float turns, float frequency, OutputValue inductance, float resonance) {
+OutputRecord design(float turns, float frequency, const OutputValue& inductance, float resonance) {
   return {std::string("Cyl. coil 1"),
           turns,
           0.5f,
