@@ -121,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(Formats, PlotOfASweep,
                            return name;
                          });
 
+TEST(PlotOfASweepOverTheTurns, LeavesEveryFormatOfTheDesignsAsItWas) {
+  TemporaryDirectory directory;
+  for (const char* format : {"--format=text", "--format=json", "--method=classic"}) {
+    const std::vector<std::string> sweep{"calc", "loop", "Di=50", "d=1", "N=1:30:0.5", format};
+    const PipedResult plain = tolm(sweep, directory);
+    const PipedResult plotted = tolm(with(sweep, {"--plot=loop.svg", "--log-y"}), directory);
+    EXPECT_EQ(plotted.status, plain.status) << format;
+    EXPECT_EQ(plotted.output, plain.output) << format;
+    EXPECT_EQ(plotted.errors, plain.errors) << format;
+    EXPECT_EQ(readSvg(readFile(directory.path() / "loop.svg")).rootName, "svg");
+  }
+}
+
 TEST(PlotOfASweepOverTheTurns, NamesTheStructureAndTheUnitsAndItsTicksSpanTheData) {
   TemporaryDirectory directory;
   const PipedResult result = tolm(with(turnsSweep, {"--plot=turns.svg"}), directory);
