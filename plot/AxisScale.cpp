@@ -79,6 +79,20 @@ AxisScale scaleAxis(std::span<const double> values, bool logarithmic, int mostTi
   return logarithmic ? logarithmicScale(least, most) : linearScale(least, most, mostTicks);
 }
 
+std::vector<double> intermediateLabels(const AxisScale& scale) {
+  std::vector<double> values;
+  if (!scale.logarithmic || !(scale.low > 0) || std::log10(scale.high / scale.low) >= 2)
+    return values;
+  for (double decade = std::pow(10.0, std::floor(std::log10(scale.low))); decade < scale.high;
+       decade *= 10)
+    for (const double mantissa : {2.0, 5.0}) {
+      const double value = mantissa * decade;
+      if (value >= scale.low * (1 - 1e-9) && value <= scale.high * (1 + 1e-9))
+        values.push_back(value);
+    }
+  return values;
+}
+
 std::string tickText(const AxisScale& scale, double value) {
   std::array<char, 32> text{};
   if (scale.logarithmic || std::abs(value) >= 1e6) {

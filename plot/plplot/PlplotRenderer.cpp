@@ -54,6 +54,17 @@ std::string boxOptions(std::string options, const AxisScale& scale) {
   return options;
 }
 
+// Labels at 2 and 5 times a power of ten on a short log axis, beside those PLplot gives each
+// decade, in the same place (side, distance from the frame in characters, justification).
+void labelBetweenDecades(const AxisScale& scale, const char* side, double distance,
+                         double justification) {
+  if (*side == '\0') return;
+  const double low = std::log10(scale.low), span = std::log10(scale.high) - low;
+  for (const double value : intermediateLabels(scale))
+    plmtex(side, distance, (std::log10(value) - low) / span, justification,
+           tickText(scale, value).c_str());
+}
+
 std::vector<double> xValues(const Chart& chart) {
   std::vector<double> values;
   for (const ChartPanel& panel : chart.panels)
@@ -165,6 +176,8 @@ void drawPanel(const Chart& chart, std::size_t index, const ChartLayout& layout,
   plcol0(ink);
   plbox(boxOptions(bottom ? "bctsno" : "bcts", scales.x).c_str(), scales.x.tickStep, 0,
         boxOptions("bctsnov", scales.y).c_str(), scales.y.tickStep, 0);
+  labelBetweenDecades(scales.x, bottom ? "b" : "", 1.5, 0.5);
+  labelBetweenDecades(scales.y, "lv", 0.5, 1);
   plmtex("l", 4.2, 0.5, 0.5, plainText(panel.y.label).c_str());
   if (bottom) plmtex("b", 3.2, 0.5, 0.5, plainText(chart.x.label).c_str());
   if (index == 0) plmtex("t", 1.2, 0.5, 0.5, plainText(chart.title).c_str());

@@ -64,6 +64,14 @@ TEST(AxisScale, NothingDrawableIsAFailure) {
   }
 }
 
+TEST(AxisScale, AShortLogAxisIsLabelledAtTwoAndFiveTimesAPowerOfTen) {
+  EXPECT_EQ(intermediateLabels(AxisScale{0.1, 2, true, 0}), (std::vector<double>{0.2, 0.5, 2}));
+  EXPECT_EQ(intermediateLabels(AxisScale{1e6, 5e7, true, 0}),
+            (std::vector<double>{2e6, 5e6, 2e7, 5e7}));
+  EXPECT_TRUE(intermediateLabels(AxisScale{0.01, 100, true, 0}).empty());  // decades enough
+  EXPECT_TRUE(intermediateLabels(AxisScale{0, 100, false, 20}).empty());
+}
+
 TEST(AxisScale, TickTextHasTheDecimalsOfTheStep) {
   const AxisScale tenths{-0.4, 0.6, false, 0.2};
   EXPECT_EQ(tickText(tenths, 0.2), "0.2");
