@@ -1,7 +1,5 @@
 #include "plot/plplot/PlplotRenderer.h"
 
-#include <plplot.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,10 +9,15 @@
 #include "plot/AxisScale.h"
 #include "plot/ChartLayout.h"
 #include "plot/CurveRuns.h"
+#include "plot/plplot/PlplotLibrary.h"
 #include "plot/plplot/PlplotStream.h"
 
 namespace tolm {
 namespace {
+
+const PlplotLibrary& pl() {
+  return plplotLibrary();
+}
 
 // PLplot's default character height in its units (millimetres at its resolution) at 800 x 500.
 constexpr PLFLT characterHeight = 4.586;
@@ -61,8 +64,8 @@ void labelBetweenDecades(const AxisScale& scale, const char* side, double distan
   if (*side == '\0') return;
   const double low = std::log10(scale.low), span = std::log10(scale.high) - low;
   for (const double value : intermediateLabels(scale))
-    plmtex(side, distance, (std::log10(value) - low) / span, justification,
-           tickText(scale, value).c_str());
+    pl().c_plmtex(side, distance, (std::log10(value) - low) / span, justification,
+                  tickText(scale, value).c_str());
 }
 
 std::vector<double> xValues(const Chart& chart) {
@@ -90,9 +93,9 @@ PLINT dashesOf(const ChartCurve& curve) {
 }
 
 void drawCurve(const ChartCurve& curve, const TickLabels& scales) {
-  plcol0(colourOf(curve));
-  pllsty(dashesOf(curve));
-  plwidth(2);
+  pl().c_plcol0(colourOf(curve));
+  pl().c_pllsty(dashesOf(curve));
+  pl().c_plwidth(2);
   for (const CurveRun& run : drawableRuns(curve, scales.x.logarithmic, scales.y.logarithmic)) {
     std::vector<PLFLT> x, y;
     for (std::size_t point = run.begin; point < run.end; ++point) {
@@ -101,9 +104,9 @@ void drawCurve(const ChartCurve& curve, const TickLabels& scales) {
     }
     // A point between two gaps is no line, so it is marked.
     if (x.size() == 1)
-      plpoin(1, x.data(), y.data(), 17);
+      pl().c_plpoin(1, x.data(), y.data(), 17);
     else
-      plline(static_cast<PLINT>(x.size()), x.data(), y.data());
+      pl().c_plline(static_cast<PLINT>(x.size()), x.data(), y.data());
   }
 }
 
@@ -112,18 +115,18 @@ void drawMarker(const ChartMarker& marker, const TickLabels& scales) {
   const double x = position(scales.x, marker.x);
   const double low = position(scales.x, scales.x.low), high = position(scales.x, scales.x.high);
   if (x < low || x > high) return;
-  plcol0(markerColour);
-  pllsty(2);
-  plwidth(1.5);
+  pl().c_plcol0(markerColour);
+  pl().c_pllsty(2);
+  pl().c_plwidth(1.5);
   std::vector<PLFLT> xs{x, x};
   std::vector<PLFLT> ys{position(scales.y, scales.y.low), position(scales.y, scales.y.high)};
-  plline(2, xs.data(), ys.data());
-  pllsty(1);
+  pl().c_plline(2, xs.data(), ys.data());
+  pl().c_pllsty(1);
   // The label reads upwards along the line, on the side with more room.
   const bool left = x > (low + high) / 2;
-  plschr(0, 0.8);
-  plptex(x, ys[1], 0, 1, left ? 1.05 : -0.05, plainText(marker.label).c_str());
-  plschr(0, 1);
+  pl().c_plschr(0, 0.8);
+  pl().c_plptex(x, ys[1], 0, 1, left ? 1.05 : -0.05, plainText(marker.label).c_str());
+  pl().c_plschr(0, 1);
 }
 
 void drawLegend(const Chart& chart, double sampleWidth) {
@@ -151,10 +154,11 @@ void drawLegend(const Chart& chart, double sampleWidth) {
   for (const std::string& text : texts) textPointers.push_back(text.c_str());
   const auto entries = static_cast<PLINT>(texts.size());
   PLFLT width = 0, height = 0;
-  pllegend(&width, &height, PL_LEGEND_BACKGROUND, PL_POSITION_OUTSIDE | PL_POSITION_RIGHT, 0.02, 0,
-           sampleWidth, background, ink, 1, 0, 0, entries, options.data(), 1.0, 0.9, 1.5, 0,
-           textColours.data(), textPointers.data(), nullptr, nullptr, nullptr, nullptr,
-           colours.data(), styles.data(), widths.data(), nullptr, nullptr, nullptr, nullptr);
+  pl().c_pllegend(&width, &height, PL_LEGEND_BACKGROUND, PL_POSITION_OUTSIDE | PL_POSITION_RIGHT,
+                  0.02, 0, sampleWidth, background, ink, 1, 0, 0, entries, options.data(), 1.0, 0.9,
+                  1.5, 0, textColours.data(), textPointers.data(), nullptr, nullptr, nullptr,
+                  nullptr, colours.data(), styles.data(), widths.data(), nullptr, nullptr, nullptr,
+                  nullptr);
 }
 
 void drawPanel(const Chart& chart, std::size_t index, const ChartLayout& layout,
@@ -164,32 +168,32 @@ void drawPanel(const Chart& chart, std::size_t index, const ChartLayout& layout,
   const bool bottom = index + 1 == chart.panels.size();
   TickLabels scales{xScale, scaleAxis(yValues(panel), panel.y.logarithmic, layout.yTicks)};
 
-  plvpor(area.left, area.right, area.bottom, area.top);
-  plwind(position(scales.x, scales.x.low), position(scales.x, scales.x.high),
-         position(scales.y, scales.y.low), position(scales.y, scales.y.high));
-  plslabelfunc(labelTick, &scales);
-  plcol0(gridColour);
-  plwidth(1);
-  pllsty(1);
-  plbox(boxOptions("g", scales.x).c_str(), scales.x.tickStep, 0, boxOptions("g", scales.y).c_str(),
-        scales.y.tickStep, 0);
-  plcol0(ink);
-  plbox(boxOptions(bottom ? "bctsno" : "bcts", scales.x).c_str(), scales.x.tickStep, 0,
-        boxOptions("bctsnov", scales.y).c_str(), scales.y.tickStep, 0);
+  pl().c_plvpor(area.left, area.right, area.bottom, area.top);
+  pl().c_plwind(position(scales.x, scales.x.low), position(scales.x, scales.x.high),
+                position(scales.y, scales.y.low), position(scales.y, scales.y.high));
+  pl().c_plslabelfunc(labelTick, &scales);
+  pl().c_plcol0(gridColour);
+  pl().c_plwidth(1);
+  pl().c_pllsty(1);
+  pl().c_plbox(boxOptions("g", scales.x).c_str(), scales.x.tickStep, 0,
+               boxOptions("g", scales.y).c_str(), scales.y.tickStep, 0);
+  pl().c_plcol0(ink);
+  pl().c_plbox(boxOptions(bottom ? "bctsno" : "bcts", scales.x).c_str(), scales.x.tickStep, 0,
+               boxOptions("bctsnov", scales.y).c_str(), scales.y.tickStep, 0);
   labelBetweenDecades(scales.x, bottom ? "b" : "", 1.5, 0.5);
   labelBetweenDecades(scales.y, "lv", 0.5, 1);
-  plmtex("l", 4.2, 0.5, 0.5, plainText(panel.y.label).c_str());
-  if (bottom) plmtex("b", 3.2, 0.5, 0.5, plainText(chart.x.label).c_str());
-  if (index == 0) plmtex("t", 1.2, 0.5, 0.5, plainText(chart.title).c_str());
+  pl().c_plmtex("l", 4.2, 0.5, 0.5, plainText(panel.y.label).c_str());
+  if (bottom) pl().c_plmtex("b", 3.2, 0.5, 0.5, plainText(chart.x.label).c_str());
+  if (index == 0) pl().c_plmtex("t", 1.2, 0.5, 0.5, plainText(chart.title).c_str());
 
   for (const ChartCurve& curve : panel.curves) drawCurve(curve, scales);
   for (const ChartMarker& marker : panel.markers) drawMarker(marker, scales);
   if (index == 0 && layout.legend)
     drawLegend(chart, legendSample / (request.size.width * (area.right - area.left)));
-  plslabelfunc(nullptr, nullptr);
-  plcol0(ink);
-  pllsty(1);
-  plwidth(1);
+  pl().c_plslabelfunc(nullptr, nullptr);
+  pl().c_plcol0(ink);
+  pl().c_pllsty(1);
+  pl().c_plwidth(1);
 }
 
 // PLplot's SVG driver gives the picture's size in points; the size asked for is in pixels.
@@ -217,8 +221,8 @@ std::string PlplotRenderer::render(const Chart& chart, const PictureRequest& req
   PlplotStream stream(request);
   // PLplot scales its characters with the page; the margins are laid out for one height of
   // characters in pixels, the one PLplot gives a picture of the default size.
-  plschr(characterHeight, 1);
-  pladv(0);
+  pl().c_plschr(characterHeight, 1);
+  pl().c_pladv(0);
   for (std::size_t panel = 0; panel < chart.panels.size(); ++panel)
     drawPanel(chart, panel, layout, xScale, request);
   std::string picture = stream.finish();

@@ -1,17 +1,20 @@
 #include "plot/plplot/PlplotStream.h"
 
-#include <plplot.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
 
+#include "plot/plplot/PlplotLibrary.h"
 #include "structures/Failure.h"
 
 namespace tolm {
 namespace {
+
+const PlplotLibrary& pl() {
+  return plplotLibrary();
+}
 
 std::mutex plplotState;
 
@@ -21,10 +24,6 @@ std::string abortMessage;
 void keepAbortMessage(PLCHAR_VECTOR message) {
   if (abortMessage.empty()) abortMessage = message != nullptr ? message : "PLplot failed";
 }
-
-// PLplot's directory of drivers: PLPLOT_DRV_DIR, else the one it was built with. Exported by the
-// library for its bindings, but declared only in its private header.
-extern "C" const char* plGetDrvDir();
 
 struct Driver {
   std::string_view device;
@@ -49,7 +48,7 @@ Driver driverFor(PictureFormat format) {
 // of drivers is empty, and asks on the terminal for another device when the one it is given is
 // missing, so it is never started without the driver in place.
 bool installed(const Driver& driver) {
-  const char* directory = plGetDrvDir();
+  const char* directory = pl().plGetDrvDir();
   if (directory == nullptr) return false;
   std::ifstream description(std::filesystem::path(directory) /
                             (std::string(driver.module) + ".driver_info"));
@@ -64,7 +63,7 @@ void setPalette() {
   constexpr std::array<PLINT, size> red{255, 0, 225, 120, 0, 213, 0, 204, 230, 86, 0};
   constexpr std::array<PLINT, size> green{255, 0, 225, 120, 114, 94, 158, 121, 159, 180, 0};
   constexpr std::array<PLINT, size> blue{255, 0, 225, 120, 178, 0, 115, 167, 0, 233, 0};
-  plscmap0(red.data(), green.data(), blue.data(), size);
+  pl().c_plscmap0(red.data(), green.data(), blue.data(), size);
 }
 
 }  // namespace
@@ -78,15 +77,15 @@ PlplotStream::PlplotStream(const PictureRequest& request) : lock_(plplotState) {
   FILE* memory = open_memstream(&bytes_, &size_);
   if (memory == nullptr) throw Failure(FailureKind::DeviceIoError, "no memory for the picture");
   abortMessage.clear();
-  plsabort(keepAbortMessage);
+  pl().plsabort(keepAbortMessage);
   PLINT stream = 0;
-  plmkstrm(&stream);
+  pl().c_plmkstrm(&stream);
   open_ = true;
-  plsdev(std::string(driver.device).c_str());
-  plsfile(memory);  // PLplot closes it when the stream ends
-  plspage(0, 0, request.size.width, request.size.height, 0, 0);
+  pl().c_plsdev(std::string(driver.device).c_str());
+  pl().plsfile(memory);  // PLplot closes it when the stream ends
+  pl().c_plspage(0, 0, request.size.width, request.size.height, 0, 0);
   setPalette();
-  plinit();
+  pl().c_plinit();
 }
 
 PlplotStream::~PlplotStream() {
@@ -97,8 +96,8 @@ PlplotStream::~PlplotStream() {
 void PlplotStream::end() {
   if (!open_) return;
   open_ = false;
-  plend1();
-  plsabort(nullptr);
+  pl().c_plend1();
+  pl().plsabort(nullptr);
 }
 
 std::string PlplotStream::finish() {

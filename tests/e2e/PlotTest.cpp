@@ -225,6 +225,26 @@ TEST(APlotThatCannotBeWritten, FailsWithStatusOneAfterTheDesigns) {
             "driver (Debian package plplot-driver-cairo), which is not installed\n");
   EXPECT_FALSE(std::filesystem::exists(directory.path() / "turns.png"));
   EXPECT_EQ(svg.status, 0);
+
+  // Without PLplot itself: the loader finds a library of its name that is none.
+  const std::filesystem::path libraries = directory.path() / "libraries";
+  std::filesystem::create_directory(libraries);
+  testing::writeFile(libraries / "libplplot.so.17", "");
+  const char* searched = std::getenv("LD_LIBRARY_PATH");
+  const std::string before = searched != nullptr ? searched : "";
+  ::setenv("LD_LIBRARY_PATH", libraries.c_str(), 1);
+  result = tolm(with(turnsSweep, {"--plot=turns.svg"}), directory);
+  if (searched != nullptr)
+    ::setenv("LD_LIBRARY_PATH", before.c_str(), 1);
+  else
+    ::unsetenv("LD_LIBRARY_PATH");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, plain.output);
+  EXPECT_EQ(result.errors.rfind("tolm calc: --plot=turns.svg: Device unavailable: plots need "
+                                "PLplot (Debian package libplplot17), which could not be loaded: ",
+                                0),
+            0u)
+      << result.errors;
 }
 
 struct RefusalCase {
