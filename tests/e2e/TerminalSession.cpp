@@ -165,6 +165,11 @@ testing::PseudoTerminal::Wait TerminalSession::wait() {
   return reading ? reading->wait : testing::PseudoTerminal::Wait::Other;
 }
 
+std::uint64_t TerminalSession::bytesRead() {
+  std::optional<testing::PseudoTerminal::Reading> reading = terminal_.reading();
+  return reading ? reading->bytesRead : 0;
+}
+
 bool TerminalSession::exited() {
   return !terminal_.running();
 }

@@ -4,6 +4,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -67,6 +68,8 @@ class TerminalSession {
   bool exited();
   // How the program waits now; Other once it has ended.
   testing::PseudoTerminal::Wait wait();
+  // The bytes the program has read so far, from the terminal and from files; 0 once it has ended.
+  std::uint64_t bytesRead();
   // The ended program's exit status, or 128 + n after signal n; -1 while it runs.
   int exitStatus();
   pid_t processId() const { return terminal_.processId(); }
