@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
     tolm::runCalculator(services);
   } catch (const tolm::ProgramEnd&) {
     return 0;
+  } catch (const tolm::TerminalRefused& refusal) {
+    std::cerr << programName << ": " << refusal.what() << '\n';
+    return 2;
   } catch (const std::exception& error) {
     // Reported once the terminal has been given back.
     std::cerr << programName << ": " << error.what() << '\n';

@@ -60,7 +60,7 @@ struct UserLocale {
 // given back) in the destructor, also when a later step of the set-up fails.
 class CursesSession {
  public:
-  CursesSession() : screen_(newterm(nullptr, stdout, stdin)) {
+  CursesSession() : screen_(startScreen()) {
     if (screen_ == nullptr) throw std::runtime_error("cannot use this terminal (check TERM)");
   }
   ~CursesSession() { end(); }
@@ -75,6 +75,15 @@ class CursesSession {
   }
 
  private:
+  static SCREEN* startScreen() {
+    if (!terminalPlacesCursor()) {
+      const char* type = std::getenv("TERM");
+      throw TerminalRefused(std::string("the terminal type \"") + (type ? type : "") +
+                            "\" cannot place the cursor, and the screen needs it");
+    }
+    return newterm(nullptr, stdout, stdin);
+  }
+
   SCREEN* screen_;
 };
 
