@@ -30,7 +30,7 @@ class TerminalPort : public ConsolePort {
   TerminalPort(const TerminalPort&) = delete;
   TerminalPort& operator=(const TerminalPort&) = delete;
 
-  std::vector<KeyCode> takeWaitingKeys() override;
+  std::vector<KeyCode> takeWaitingKeys(const TextConsole& console) override;
   // Throws ProgramEnd when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrives, or the terminal goes away.
   std::vector<KeyCode> awaitKeyPress(const TextConsole& console) override;
   void beep() override;

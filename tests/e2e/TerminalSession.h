@@ -48,6 +48,11 @@ class TerminalSession {
   void send(std::string_view keys);
   // The same keys in one write, as typed ahead of the program.
   void typeAhead(std::string_view keys);
+  // Bytes as they are, as a paste sends them, in pieces as the terminal takes them, reading the
+  // program's output meanwhile; returns once the program has read them all and waits for a key.
+  void paste(std::string_view bytes);
+  // The same, returning once the terminal has taken the last piece, the program still at work.
+  void pasteAhead(std::string_view bytes);
 
   // The rows as shown so far, UTF-8, every column.
   std::vector<std::string> screen();
@@ -70,6 +75,10 @@ class TerminalSession {
   testing::PseudoTerminal::Wait wait();
   // The bytes the program has read so far, from the terminal and from files; 0 once it has ended.
   std::uint64_t bytesRead();
+  // The most memory the program has held resident so far, in KiB; 0 once it has ended.
+  long peakResidentKiBSoFar();
+  // The ended program's peak resident memory over its whole life, in KiB; -1 while it runs.
+  long peakResidentKiB();
   // The ended program's exit status, or 128 + n after signal n; -1 while it runs.
   int exitStatus();
   pid_t processId() const { return terminal_.processId(); }
