@@ -189,6 +189,7 @@ void TerminalPort::State::giveBack() {
   if (givenBack) return;
   givenBack = true;
   if (live == this) live = nullptr;
+  const SignalBlock block(TerminalSignals::releaseSignals());
   session.end();
   writeAll(output, colours.giveBackText() + cursor.giveBackText());
   tcsetattr(input, TCSANOW, &savedMode);
