@@ -2,11 +2,13 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/MainScreenLayout.h"
 #include "tests/e2e/TerminalSession.h"
@@ -65,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::resize_file(path, std::uintmax_t{1} << 30);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// F7 removes what a save killed part-way left beside the values file, and nothing else.
+TEST(ValuesFileSave, RemovesTheTemporaryFileOfAKilledSave) {
+  TemporaryDirectory directory;
+  writeFile(directory.path() / ".tolm1.dat.tolm-save-Q7x2Lk", "100,.5,0,");
+  writeFile(directory.path() / ".tolm1.dat.keep", "mine");
+  TerminalSession session({.directory = directory.path()});
+  ASSERT_TRUE(session.waitForText(30, 5, "< F1 > : info"));
+  session.send("<F7>");
+  ASSERT_TRUE(session.waitForExit());
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".tolm1.dat.keep", "tolm1.dat"}));
+}
 
 }  // namespace
 }  // namespace tolm::e2e
