@@ -130,10 +130,14 @@ mode_t modeForNewFile() {
   return 0666 & ~mask;
 }
 
-// The mode the replaced file had, or the one a new file gets.
+// The mode the replaced file had, or the one a new file gets. Only a regular file is replaced: a
+// device, a pipe or a directory at the path (or at the end of a link) is left alone.
 mode_t modeToKeep(const std::filesystem::path& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) return status.st_mode & 07777;
+  if (::stat(path.c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode)) throw Failure(FailureKind::PathFileAccessError);
+    return status.st_mode & 07777;
+  }
   if (errno == ENOENT) return modeForNewFile();
   throw Failure(FailureKind::PathFileAccessError);
 }

@@ -258,6 +258,32 @@ TEST(ValuesFile, SaveKeepsThePermissionsOfTheFileItReplaces) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// A save replaces a regular file or makes a new one; it never puts a file in place of a pipe, a
+// device or a directory, at the path or at the end of a link.
+TEST(ValuesFile, SaveReplacesNothingButARegularFile) {
+  TemporaryDirectory directory;
+  const fs::path path = directory.path() / "tolm1.dat";
+  const fs::path pipe = directory.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::vector<std::pair<const char*, std::function<void()>>> makers = {
+      {"named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"link to a named pipe", [&] { fs::create_symlink(pipe, path); }},
+      {"directory", [&] { fs::create_directory(path); }},
+  };
+  for (const auto& [name, make] : makers) {
+    fs::remove_all(path);
+    make();
+    try {
+      saveValuesAndExit(DesignValues{}, path, files);
+      ADD_FAILURE() << name << " was replaced";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.kind(), FailureKind::PathFileAccessError) << name;
+    }
+    EXPECT_FALSE(fs::is_regular_file(path)) << name;
+    EXPECT_TRUE(fs::is_fifo(pipe)) << name;
+  }
+}
+
 TEST(ValuesFile, SaveWritesThroughASymbolicLink) {
   TemporaryDirectory directory;
   fs::create_directory(directory.path() / "kept");
