@@ -234,7 +234,7 @@ TEST(SaveFaults, ASaveAfterAKilledSaveLeavesNoTemporaryFile) {
 // that merely looks like one.
 TEST(SaveFaults, OnlyTheTemporaryFilesOfKilledSavesAreRemoved) {
   TemporaryDirectory directory;
-  const fs::path dir = directory.path();
+  const fs::path& dir = directory.path();
   const std::vector<std::string> kept = {
       ".tolm1.dat.a1B2c3",             // no mark
       ".tolm1.dat.tolm-save-a1B2c",    // too short

@@ -23,7 +23,8 @@ constexpr bool memoryIsMeasurable = true;
 #endif
 
 // 20 MB pasted at the menu, where a letter does nothing: the program takes it all with no more
-// memory than twice what it held idle, and F7 still saves afterwards.
+// memory than twice what it held idle, and F7 still saves afterwards. Under a sanitizer, where
+// the memory is not measured, a tenth of it shows the rest.
 TEST(TypeAhead, APasteOfTwentyMegabytesCostsNoMemoryAndF7StillSaves) {
   TemporaryDirectory directory;
   writeFile(directory.path() / "tolm1.dat", valuesLine({{1, "100"}}));
@@ -32,7 +33,9 @@ TEST(TypeAhead, APasteOfTwentyMegabytesCostsNoMemoryAndF7StillSaves) {
   const long idleKiB = session.peakResidentKiBSoFar();
   ASSERT_GT(idleKiB, 0);
 
-  session.paste(std::string(20'000'000, 'x'));
+  std::string paste;
+  paste.resize(memoryIsMeasurable ? 20'000'000 : 2'000'000, 'x');
+  session.paste(paste);
   session.send("<F7>");
   ASSERT_TRUE(session.waitForExit());
   EXPECT_EQ(session.exitStatus(), 0);
