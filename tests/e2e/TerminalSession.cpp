@@ -194,12 +194,6 @@ long TerminalSession::peakResidentKiBSoFar() {
   return 0;
 }
 
-long TerminalSession::peakResidentKiB() {
-  std::optional<testing::PseudoTerminal::Exit> exit =
-      terminal_.waitForExit(std::chrono::seconds(0));
-  return exit ? exit->peakResidentKiB : -1;
-}
-
 bool TerminalSession::exited() {
   return !terminal_.running();
 }

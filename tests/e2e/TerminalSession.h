@@ -77,8 +77,6 @@ class TerminalSession {
   std::uint64_t bytesRead();
   // The most memory the program has held resident so far, in KiB; 0 once it has ended.
   long peakResidentKiBSoFar();
-  // The ended program's peak resident memory over its whole life, in KiB; -1 while it runs.
-  long peakResidentKiB();
   // The ended program's exit status, or 128 + n after signal n; -1 while it runs.
   int exitStatus();
   pid_t processId() const { return terminal_.processId(); }

@@ -36,12 +36,14 @@ TEST(TypeAhead, APasteOfTwentyMegabytesCostsNoMemoryAndF7StillSaves) {
   std::string paste;
   paste.resize(memoryIsMeasurable ? 20'000'000 : 2'000'000, 'x');
   session.paste(paste);
+  // Read before the end: the figure at exit would count what the test process held before exec.
+  const long pastedKiB = session.peakResidentKiBSoFar();
   session.send("<F7>");
   ASSERT_TRUE(session.waitForExit());
   EXPECT_EQ(session.exitStatus(), 0);
   EXPECT_EQ(readFile(directory.path() / "tolm1.dat"), valuesLine({{1, "100"}}));
   if (memoryIsMeasurable) {
-    EXPECT_LE(session.peakResidentKiB(), 2 * idleKiB) << "idle " << idleKiB << " KiB";
+    EXPECT_LE(pastedKiB, 2 * idleKiB) << "idle " << idleKiB << " KiB";
   }
 }
 
