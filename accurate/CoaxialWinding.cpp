@@ -21,8 +21,19 @@ class WindingSums {
 
   double ring(double layer) const { return ringInductance(radius(layer), w_.wireRadius).low; }
 
+  double filamentRadius(double layer) const {
+    return equivalentFilamentRadius(radius(layer), w_.wireRadius);
+  }
+
+  // A fractional turn's own inductance, as an arc.
+  double arc(double layer, double fraction) const {
+    return arcSelfInductance(radius(layer), w_.wireRadius, fraction);
+  }
+
+  // Each turn's section is averaged over by the filament that stands for it.
   double mutual(double layerA, double layerB, double offset) const {
-    return coaxialCirclesMutual(radius(layerA), radius(layerB), offset * w_.pitch);
+    return coaxialCirclesMutual(filamentRadius(layerA), filamentRadius(layerB),
+                                offset * w_.pitch);
   }
 
   // The turns on the axial positions [startA, startA + turnsA) of layer A with those on
@@ -56,8 +67,12 @@ class WindingSums {
   }
 
   // Where, as a layer number, the terms of the layers j and j + m are singular: the two radii's
-  // sum vanishes at j = -innerRadius / layerStep - m / 2.
-  double layerPole(double m) const { return -w_.innerRadius / w_.layerStep - m / 2; }
+  // sum vanishes at j = -innerRadius / layerStep - m / 2, and a ring's terms branch where its
+  // radius is the wire's.
+  double layerPole(double m) const {
+    return std::max(-w_.innerRadius / w_.layerStep - m / 2,
+                    (w_.wireRadius - w_.innerRadius) / w_.layerStep);
+  }
 
   // The sum over the layers j of the turns of j with those of layer j + m, all offset by k
   // positions (for m = k = 0 the turns' self-inductances). A whole m sums the layers one by one
@@ -69,7 +84,8 @@ class WindingSums {
       return sumTerms(pair, 0, w_.fullLayers - 1 - static_cast<long long>(m), layerPole(m),
                       nearTerms);
     }
-    return cellSum(pair, -0.5, layers - 0.5 - m, layerPole(m));
+    // Below the first cell: a ring's branch point may lie on the innermost layer.
+    return cellSum(pair, -0.5, layers - 0.5 - m, std::min(layerPole(m), -1.0));
   }
 
   // The full layers m apart, over every offset of their turns.
@@ -120,7 +136,7 @@ Inductance windingInductance(const CoaxialWinding& winding) {
   for (std::size_t x = 0; x < rows.size(); ++x) {
     const auto& row = rows[x];
     if (winding.fullLayers > 0) low += 2 * row.weight * sums.fullLayersWithRow(row);
-    low += row.weight * sums.rowSelf(row.layer, row.turns);
+    low += row.weight < 1 ? sums.arc(row.layer, row.weight) : sums.rowSelf(row.layer, row.turns);
     for (std::size_t y = x + 1; y < rows.size(); ++y) {
       const auto& other = rows[y];
       low +=

@@ -14,9 +14,11 @@ Inductance loopInductance(double Di, double d, double N) {
   requirePositive(Di, "the inner diameter Di must be greater than zero");
   requirePositive(d, "the wire diameter d must be greater than zero");
   requirePositive(N, "the number of turns N must be greater than zero");
+  // Below one turn the bundle would be thinner than its own wire.
+  if (N < 1) outsideModel("a loop of fewer than 1 turn is outside the model");
   const double t = std::sqrt(N) * d;
   const double R = (Di + t) / 2;
-  const double low = N * N * ringInductance(R, t / 2).low;
+  const double low = N * N * uniformRingInductance(R, t / 2).low;
   return {low, low - N * mu0 * R / 4};
 }
 

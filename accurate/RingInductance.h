@@ -4,14 +4,34 @@
 
 namespace tolm::accurate {
 
-// The self-inductance of a circular ring of round wire: ring radius R, wire radius a (mm), R > a.
+// The self-inductance of a circular ring of round wire: ring radius R, wire radius a (mm),
+// R >= a.
 //
-// Low frequency (uniform current density): Maxwell's formula for a coil of circular section with
-// Rayleigh's next-order terms, mu0·R·[(1 + a²/8R²)·ln(8R/a) - 7/4 + a²/24R²] (Rosa and Grover,
-// Formulas and tables for the calculation of mutual and self-inductance, 1912): the mean of
-// Maxwell's mutual inductance over the pairs of filaments of the cross-section, to terms in (a/R)².
-// A fat wire (a/R of a few tenths) leaves the next terms, in (a/R)^4, out of the figure.
-// High frequency: the internal inductance mu0·R/4 of the wire is gone (Y = 1/4 -> 0).
+// Low frequency: the direct current, whose density goes as 1/r across the section (the field
+// along the turn is V/2pi·r), Maxwell's mutual inductance averaged over every pair of filaments
+// of the section with that density. For a/R up to 0.4 by its series,
+// mu0·R·[(1 - ε²/8 + c·ε⁴ + ...)·ln(8/ε) - 7/4 + 5ε²/24 + ...] with ε = a/R, whose terms in ε²
+// are those of Maxwell's formula with the density's change; beyond, up to a ring that reaches
+// the axis, by a table. Both were fitted to a direct quadrature of the mean and agree with it
+// within 1E-8 up to a/R = 0.95 and within 1E-4 beyond.
+// High frequency: the internal inductance mu0·R/4 of the wire is gone.
 Inductance ringInductance(double R, double a);
+
+// The same ring with its current spread evenly over the section, as the turns of a round bundle
+// carry it: Maxwell's formula for a coil of circular section with Rayleigh's terms in (a/R)²,
+// mu0·R·[(1 + a²/8R²)·ln(8R/a) - 7/4 + a²/24R²] (Rosa and Grover, Formulas and tables for the
+// calculation of mutual and self-inductance, 1912), within 1E-4 of the exact mean at a/R = 0.5.
+Inductance uniformRingInductance(double R, double a);
+
+// The radius of the filament that stands for a turn in its mutual inductance with other turns:
+// the ring with the magnetic moment of the turn's current, sqrt(R·(R + sqrt(R² - a²)) / 2). It
+// keeps the mean over both sections of touching turns within 3E-5 where a/R is 0.1 (5E-4 at
+// 0.3, 3E-3 at 0.5), and closer for turns further apart.
+double equivalentFilamentRadius(double R, double a);
+
+// The own inductance of an arc of the ring, the fraction f of a turn (0 < f <= 1): the ring's
+// share f of its self-inductance and the difference of the arc's partial inductance from that
+// share, Neumann's integral along the arc with the section's mean distance between filaments.
+double arcSelfInductance(double R, double a, double f);
 
 }  // namespace tolm::accurate

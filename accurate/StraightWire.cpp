@@ -1,15 +1,134 @@
 #include "accurate/StraightWire.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <numbers>
 
+#include "accurate/EllipticIntegrals.h"
 #include "accurate/ParallelFilaments.h"
+#include "accurate/SmoothSum.h"
 
 namespace tolm::accurate {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// The moments E|p - q|^2n / a^2n of the distance between two points of a disc of radius a.
+constexpr std::array<double, 11> discMoments = {
+    1, 1, 5.0 / 3, 7.0 / 2, 42.0 / 5, 22, 429.0 / 7, 715.0 / 4, 4862.0 / 9, 8398.0 / 5, 58786.0 / 11};
+
+// l·ln(l + sqrt(l² + rho²)) - sqrt(l² + rho²) = l·(ln 2l - 1) + l·sum of c_n·(rho/l)^2n.
+constexpr std::array<double, 11> smoothCoefficients = {
+    0,          -1.0 / 4,          1.0 / 32,         -1.0 / 96,   5.0 / 1024, -7.0 / 2560,
+    7.0 / 4096, -33.0 / 28672,     429.0 / 524288,   -715.0 / 1179648,
+    2431.0 / 5242880};
+
+// The smooth part of the kernel integrated along both wires, a function of the distance rho
+// between the two filaments.
+double smoothKernel(double l, double rho) {
+  const double S = std::hypot(l, rho);
+  return l * std::log(l + S) - S;
+}
+
+// E|D + w|^2n for w the difference of two points of discs of radius a: the mean over a disc of
+// |x|^2n is a sum of its Laplacians at the centre, which for |x|^2n ends after n terms.
+double shiftedMoment(int n, double D, double a) {
+  double sum = 0, binomial = 1;
+  for (int k = 0; k <= n; ++k) {
+    sum += binomial * binomial * discMoments[static_cast<std::size_t>(k)] * std::pow(a, 2 * k) *
+           std::pow(D, 2 * (n - k));
+    binomial = binomial * (n - k) / (k + 1);
+  }
+  return sum;
+}
+
+// The mean over the section pairs of the smooth kernel for a long wire, by its series.
+double smoothKernelSeries(double l, double D, double a) {
+  double sum = l * (std::log(2 * l) - 1), inversePower = 1 / l;
+  for (int n = 1; n < static_cast<int>(smoothCoefficients.size()); ++n) {
+    sum += smoothCoefficients[static_cast<std::size_t>(n)] * shiftedMoment(n, D, a) * inversePower;
+    inversePower /= l * l;
+  }
+  return sum;
+}
+
+// The density of the distance r = 2a·sin(phi) between two points of a disc of radius a, in phi:
+// (16/pi)·x·(arccos x - x·sqrt(1 - x²))·dx with x = sin(phi), smooth on [0, pi/2].
+double distanceDensity(double phi) {
+  const double x = std::sin(phi), c = std::cos(phi);
+  return 16 / pi * x * (pi / 2 - phi - x * c) * c;
+}
+
+// The mean of f(r) over that distance r, on panels that halve towards r = 0, where the kernel of
+// a short wire changes on the scale of its length l.
+template <class F>
+double overSectionDistance(double a, double l, F&& f) {
+  const auto integrand = [&](double phi) { return distanceDensity(phi) * f(2 * a * std::sin(phi)); };
+  const double finest = std::asin(std::min(1.0, l / (8 * a))) / 2;
+  double sum = 0, from = 0;
+  for (double to = std::max(finest, 1e-6); from < pi / 2; to *= 2) {
+    to = std::min(to, pi / 2);
+    sum += gaussLegendre6(integrand, from, to);
+    from = to;
+  }
+  return sum;
+}
+
+// E|D + w| over the difference w of points of the two sections.
+double meanDistance(double D, double a) {
+  if (D == 0) return 128 * a / (45 * pi);
+  if (a / D <= 0.25) {
+    // The mean over the sections of |x| by its Laplacians at D: ((2k-1)!!)²·D^(1-2k) each.
+    double sum = 0, factor = 1, ratio = 1;
+    for (int k = 0; k < static_cast<int>(discMoments.size()); ++k) {
+      sum += discMoments[static_cast<std::size_t>(k)] * ratio * factor;
+      factor *= (2.0 * k + 1) * (2.0 * k + 1) / (4.0 * (k + 1) * (k + 1));
+      ratio *= a * a / (D * D);
+    }
+    return D * sum;
+  }
+  // The mean of |D + r·e^(i·theta)| over theta is (2/pi)·(D + r)·E(k), k² = 4Dr / (D + r)².
+  return overSectionDistance(a, 2 * a, [D](double r) {
+    const double kSquared = 4 * D * r / ((D + r) * (D + r));
+    return 2 / pi * (D + r) * completeEllipticIntegrals(kSquared, std::abs(D - r) / (D + r)).E;
+  });
+}
+
+bool longWire(double l, double D, double a) {
+  return l >= 3 * (D + 2 * a);
+}
+
+}  // namespace
 
 Inductance straightWireInductance(double l, double a) {
-  // A tube of current links its own flux as two filaments a apart do.
-  const double high = parallelFilamentsMutual(l, a);
-  return {high + mu0 * l / (8 * std::numbers::pi), high};
+  const double smooth = longWire(l, 0, a) ? smoothKernelSeries(l, 0, a)
+                                          : overSectionDistance(a, l, [l](double r) {
+                                              return smoothKernel(l, r);
+                                            });
+  // The logarithm's mean over the section is ln a - 1/4, its geometric mean distance.
+  const double low = mu0 / (2 * pi) * (-l * (std::log(a) - 0.25) + smooth + meanDistance(0, a));
+  return {low, parallelFilamentsMutual(l, a)};
+}
+
+double parallelWiresMutual(double l, double D, double a) {
+  double smooth = 0;
+  if (longWire(l, D, a)) {
+    smooth = smoothKernelSeries(l, D, a);
+  } else {
+    // Over the difference w of the two sections' points: its length r and its angle to the axes'
+    // line, on [0, pi] by symmetry.
+    smooth = overSectionDistance(a, l, [&](double r) {
+      const auto atAngle = [&](double theta) {
+        return smoothKernel(l, std::sqrt(D * D + r * r + 2 * D * r * std::cos(theta)));
+      };
+      return (gaussLegendre6(atAngle, 0, pi / 2) + gaussLegendre6(atAngle, pi / 2, 3 * pi / 4) +
+              gaussLegendre6(atAngle, 3 * pi / 4, pi)) /
+             pi;
+    });
+  }
+  // The logarithm's mean over two sections apart is the logarithm at their centres.
+  return mu0 / (2 * pi) * (-l * std::log(D) + smooth + meanDistance(D, a));
 }
 
 }  // namespace tolm::accurate

@@ -21,7 +21,7 @@ bool spiralRingsFit(const Spiral& spiral) {
   const double rings = std::ceil(double{spiral.N});
   const double innermost =
       double{spiral.Do} - spiral.d - 2 * (rings - 1) * (double{spiral.s} + spiral.d);
-  return innermost > spiral.d;
+  return innermost >= spiral.d;
 }
 
 double layersFor(double turns, double perLayer) {
