@@ -24,11 +24,10 @@ constexpr std::array<double, 11> smoothCoefficients = {
     7.0 / 4096, -33.0 / 28672,     429.0 / 524288,   -715.0 / 1179648,
     2431.0 / 5242880};
 
-// The smooth part of the kernel integrated along both wires, a function of the distance rho
-// between the two filaments.
-double smoothKernel(double l, double rho) {
-  const double S = std::hypot(l, rho);
-  return l * std::log(l + S) - S;
+// Neumann's kernel integrated along both wires, a function of the distance rho between the two
+// filaments: l·asinh(l/rho) - sqrt(l² + rho²) + rho, without the last two terms' cancellation.
+double kernel(double l, double rho) {
+  return l * std::asinh(l / rho) - l * l / (std::hypot(l, rho) + rho);
 }
 
 // E|D + w|^2n for w the difference of two points of discs of radius a: the mean over a disc of
@@ -60,19 +59,24 @@ double distanceDensity(double phi) {
   return 16 / pi * x * (pi / 2 - phi - x * c) * c;
 }
 
-// The mean of f(r) over that distance r, on panels that halve towards r = 0, where the kernel of
-// a short wire changes on the scale of its length l.
+// The mean of f(r) over that distance r, on panels that halve towards r = 0 down to the width
+// finest (in phi), where the kernel has its logarithm or a short wire's changes on the scale of
+// its length.
 template <class F>
-double overSectionDistance(double a, double l, F&& f) {
+double overSectionDistance(double a, double finest, F&& f) {
   const auto integrand = [&](double phi) { return distanceDensity(phi) * f(2 * a * std::sin(phi)); };
-  const double finest = std::asin(std::min(1.0, l / (8 * a))) / 2;
   double sum = 0, from = 0;
-  for (double to = std::max(finest, 1e-6); from < pi / 2; to *= 2) {
+  for (double to = finest; from < pi / 2; to *= 2) {
     to = std::min(to, pi / 2);
     sum += gaussLegendre6(integrand, from, to);
     from = to;
   }
   return sum;
+}
+
+// The width in phi below which a wire of length l changes nothing more.
+double lengthScale(double l, double a) {
+  return std::max(1e-6, std::asin(std::min(1.0, l / (8 * a))) / 2);
 }
 
 // E|D + w| over the difference w of points of the two sections.
@@ -89,7 +93,7 @@ double meanDistance(double D, double a) {
     return D * sum;
   }
   // The mean of |D + r·e^(i·theta)| over theta is (2/pi)·(D + r)·E(k), k² = 4Dr / (D + r)².
-  return overSectionDistance(a, 2 * a, [D](double r) {
+  return overSectionDistance(a, pi / 8, [D](double r) {
     const double kSquared = 4 * D * r / ((D + r) * (D + r));
     return 2 / pi * (D + r) * completeEllipticIntegrals(kSquared, std::abs(D - r) / (D + r)).E;
   });
@@ -102,33 +106,37 @@ bool longWire(double l, double D, double a) {
 }  // namespace
 
 Inductance straightWireInductance(double l, double a) {
-  const double smooth = longWire(l, 0, a) ? smoothKernelSeries(l, 0, a)
-                                          : overSectionDistance(a, l, [l](double r) {
-                                              return smoothKernel(l, r);
-                                            });
-  // The logarithm's mean over the section is ln a - 1/4, its geometric mean distance.
-  const double low = mu0 / (2 * pi) * (-l * (std::log(a) - 0.25) + smooth + meanDistance(0, a));
-  return {low, parallelFilamentsMutual(l, a)};
+  const double high = parallelFilamentsMutual(l, a);
+  if (longWire(l, 0, a)) {
+    // The logarithm's mean over the section is ln a - 1/4, its geometric mean distance.
+    const double low = mu0 / (2 * pi) *
+                       (-l * (std::log(a) - 0.25) + smoothKernelSeries(l, 0, a) + meanDistance(0, a));
+    return {low, high};
+  }
+  // The kernel's logarithm at r = 0 is taken by panels down to a width of 1E-9.
+  const double low = mu0 / (2 * pi) * overSectionDistance(a, std::min(1e-9, lengthScale(l, a)),
+                                                          [l](double r) { return kernel(l, r); });
+  return {low, high};
 }
 
 double parallelWiresMutual(double l, double D, double a) {
-  double smooth = 0;
   if (longWire(l, D, a)) {
-    smooth = smoothKernelSeries(l, D, a);
-  } else {
-    // Over the difference w of the two sections' points: its length r and its angle to the axes'
-    // line, on [0, pi] by symmetry.
-    smooth = overSectionDistance(a, l, [&](double r) {
-      const auto atAngle = [&](double theta) {
-        return smoothKernel(l, std::sqrt(D * D + r * r + 2 * D * r * std::cos(theta)));
-      };
-      return (gaussLegendre6(atAngle, 0, pi / 2) + gaussLegendre6(atAngle, pi / 2, 3 * pi / 4) +
-              gaussLegendre6(atAngle, 3 * pi / 4, pi)) /
-             pi;
-    });
+    // The logarithm's mean over two sections apart is the logarithm at their centres.
+    return mu0 / (2 * pi) * (-l * std::log(D) + smoothKernelSeries(l, D, a) + meanDistance(D, a));
   }
-  // The logarithm's mean over two sections apart is the logarithm at their centres.
-  return mu0 / (2 * pi) * (-l * std::log(D) + smooth + meanDistance(D, a));
+  // Over the difference w of the two sections' points: its length r and its angle to the axes'
+  // line, on [0, pi] by symmetry, the panels closing in on the side where touching sections meet.
+  return mu0 / (2 * pi) * overSectionDistance(a, lengthScale(l, a), [&](double r) {
+           const auto atAngle = [&](double theta) {
+             return kernel(l, std::sqrt(D * D + r * r + 2 * D * r * std::cos(theta)));
+           };
+           double sum = 0, from = 0;
+           for (double gap = pi / 2; gap > 1e-3; gap /= 4) {
+             sum += gaussLegendre6(atAngle, from, pi - gap);
+             from = pi - gap;
+           }
+           return (sum + gaussLegendre6(atAngle, from, pi)) / pi;
+         });
 }
 
 }  // namespace tolm::accurate
