@@ -113,8 +113,9 @@ double meanSelf(double R, double a, int n) {
 TEST(SectionMean, RingSelfInductance) {
   for (double eps : {0.05, 0.3, 0.6, 0.9}) {
     const double fine = meanSelf(1, eps, 24), coarse = meanSelf(1, eps, 16);
-    EXPECT_NEAR(fine, coarse, 3e-6 * fine) << eps;
-    EXPECT_NEAR(ringInductance(1, eps).low, fine, 3e-6 * fine) << eps;
+    // In nH for a ring of 1 mm: the quadrature's error is about the same at every proportion.
+    EXPECT_NEAR(fine, coarse, 3e-6) << eps;
+    EXPECT_NEAR(ringInductance(1, eps).low, fine, 3e-6) << eps;
   }
 }
 
