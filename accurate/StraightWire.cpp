@@ -18,38 +18,23 @@ constexpr double pi = std::numbers::pi;
 constexpr std::array<double, 11> discMoments = {
     1, 1, 5.0 / 3, 7.0 / 2, 42.0 / 5, 22, 429.0 / 7, 715.0 / 4, 4862.0 / 9, 8398.0 / 5, 58786.0 / 11};
 
-// l·ln(l + sqrt(l² + rho²)) - sqrt(l² + rho²) = l·(ln 2l - 1) + l·sum of c_n·(rho/l)^2n.
-constexpr std::array<double, 11> smoothCoefficients = {
-    0,          -1.0 / 4,          1.0 / 32,         -1.0 / 96,   5.0 / 1024, -7.0 / 2560,
-    7.0 / 4096, -33.0 / 28672,     429.0 / 524288,   -715.0 / 1179648,
-    2431.0 / 5242880};
-
 // Neumann's kernel integrated along both wires, a function of the distance rho between the two
 // filaments: l·asinh(l/rho) - sqrt(l² + rho²) + rho, without the last two terms' cancellation.
 double kernel(double l, double rho) {
   return l * std::asinh(l / rho) - l * l / (std::hypot(l, rho) + rho);
 }
 
-// E|D + w|^2n for w the difference of two points of discs of radius a: the mean over a disc of
-// |x|^2n is a sum of its Laplacians at the centre, which for |x|^2n ends after n terms.
-double shiftedMoment(int n, double D, double a) {
-  double sum = 0, binomial = 1;
-  for (int k = 0; k <= n; ++k) {
-    sum += binomial * binomial * discMoments[static_cast<std::size_t>(k)] * std::pow(a, 2 * k) *
-           std::pow(D, 2 * (n - k));
-    binomial = binomial * (n - k) / (k + 1);
-  }
-  return sum;
-}
-
-// The mean over the section pairs of the smooth kernel for a long wire, by its series.
-double smoothKernelSeries(double l, double D, double a) {
-  double sum = l * (std::log(2 * l) - 1), inversePower = 1 / l;
-  for (int n = 1; n < static_cast<int>(smoothCoefficients.size()); ++n) {
-    sum += smoothCoefficients[static_cast<std::size_t>(n)] * shiftedMoment(n, D, a) * inversePower;
-    inversePower /= l * l;
-  }
-  return sum;
+// The smooth part of the kernel, h(rho) = l·ln(l + S) - S with S = sqrt(l² + rho²), averaged over
+// the difference w of two points of discs of radius a, less its value at D: the mean over a disc
+// is a series of Laplacians at the centre, sum of m_k·a^2k / (4^k·k!²)·Δ^k h(D), where
+// Δh = -1/S, Δ²h = -(D² - 2l²)/S^5, Δ³h = -(9D^4 - 72D²l² + 24l^4)/S^9. For a long wire
+// (a/S at most 1/12) the terms after the third are below 1E-11 of h.
+double smoothMeanCorrection(double l, double D, double a) {
+  const double u = D * D, l2 = l * l, S2 = u + l2, S = std::sqrt(S2);
+  const double a2 = a * a, aS = a2 / S2;
+  const double first = -1 / S, second = -(u - 2 * l2) / (S2 * S2 * S),
+               third = -(9 * u * u - 72 * u * l2 + 24 * l2 * l2) / (S2 * S2 * S2 * S2 * S);
+  return a2 * (first / 4 + aS * S2 * (5.0 / 192 * second + a2 * 7.0 / 4608 * third));
 }
 
 // The density of the distance r = 2a·sin(phi) between two points of a disc of radius a, in phi:
@@ -86,7 +71,9 @@ double meanDistance(double D, double a) {
     // The mean over the sections of |x| by its Laplacians at D: ((2k-1)!!)²·D^(1-2k) each.
     double sum = 0, factor = 1, ratio = 1;
     for (int k = 0; k < static_cast<int>(discMoments.size()); ++k) {
-      sum += discMoments[static_cast<std::size_t>(k)] * ratio * factor;
+      const double term = discMoments[static_cast<std::size_t>(k)] * ratio * factor;
+      sum += term;
+      if (term < 1e-17 * sum) break;
       factor *= (2.0 * k + 1) * (2.0 * k + 1) / (4.0 * (k + 1) * (k + 1));
       ratio *= a * a / (D * D);
     }
@@ -100,7 +87,7 @@ double meanDistance(double D, double a) {
 }
 
 bool longWire(double l, double D, double a) {
-  return l >= 3 * (D + 2 * a);
+  return l >= 6 * (D + 2 * a);
 }
 
 }  // namespace
@@ -108,9 +95,11 @@ bool longWire(double l, double D, double a) {
 Inductance straightWireInductance(double l, double a) {
   const double high = parallelFilamentsMutual(l, a);
   if (longWire(l, 0, a)) {
-    // The logarithm's mean over the section is ln a - 1/4, its geometric mean distance.
+    // The logarithm's mean over the section is ln a - 1/4, its geometric mean distance; h(0) is
+    // l·(ln 2l - 1).
     const double low = mu0 / (2 * pi) *
-                       (-l * (std::log(a) - 0.25) + smoothKernelSeries(l, 0, a) + meanDistance(0, a));
+                       (l * (std::log(2 * l / a) - 0.75) + smoothMeanCorrection(l, 0, a) +
+                        meanDistance(0, a));
     return {low, high};
   }
   // The kernel's logarithm at r = 0 is taken by panels down to a width of 1E-9.
@@ -121,8 +110,11 @@ Inductance straightWireInductance(double l, double a) {
 
 double parallelWiresMutual(double l, double D, double a) {
   if (longWire(l, D, a)) {
-    // The logarithm's mean over two sections apart is the logarithm at their centres.
-    return mu0 / (2 * pi) * (-l * std::log(D) + smoothKernelSeries(l, D, a) + meanDistance(D, a));
+    // The logarithm's mean over two sections apart is the logarithm at their centres, and with
+    // h(D) it makes the filaments' l·asinh(l/D) - S.
+    return mu0 / (2 * pi) *
+           (l * std::asinh(l / D) - std::hypot(l, D) + smoothMeanCorrection(l, D, a) +
+            meanDistance(D, a));
   }
   // Over the difference w of the two sections' points: its length r and its angle to the axes'
   // line, on [0, pi] by symmetry, the panels closing in on the side where touching sections meet.
