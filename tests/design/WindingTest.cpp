@@ -75,13 +75,15 @@ TEST(Winding, WireLengthAndSizeFollowTheTurnsAsTheyLie) {
   EXPECT_FALSE(windingOf(S::Stub, {}).has_value());
 }
 
-// A layer of p turns of a wire whose p x d rounds below p d in single precision still holds p.
+// A layer of p turns of a wire whose p x d rounds below p d in single precision still holds p,
+// and is the shortest that does.
 TEST(Winding, LayerLengthHoldsItsTurns) {
   for (float d : {0.1f, 0.3f, 0.7f, 0.127f, 1.0f / 3}) {
     for (double turns = 1; turns <= 1000; ++turns) {
       const float length = layerLengthFor(turns, d);
       ASSERT_EQ(turnsPerLayer(length, d), turns) << d;
-      ASSERT_LT(std::nextafter(length, 0.0f) / double{d}, turns) << d;
+      // The next shorter length holds one turn fewer (a layer holds at least one).
+      if (turns > 1) ASSERT_LT(turnsPerLayer(std::nextafter(length, 0.0f), d), turns) << d;
     }
   }
 }
