@@ -32,8 +32,7 @@ class WindingSums {
 
   // Each turn's section is averaged over by the filament that stands for it.
   double mutual(double layerA, double layerB, double offset) const {
-    return coaxialCirclesMutual(filamentRadius(layerA), filamentRadius(layerB),
-                                offset * w_.pitch);
+    return coaxialCirclesMutual(filamentRadius(layerA), filamentRadius(layerB), offset * w_.pitch);
   }
 
   // The turns on the axial positions [startA, startA + turnsA) of layer A with those on

@@ -15,8 +15,9 @@ namespace {
 constexpr double pi = std::numbers::pi;
 
 // The moments E|p - q|^2n / a^2n of the distance between two points of a disc of radius a.
-constexpr std::array<double, 11> discMoments = {
-    1, 1, 5.0 / 3, 7.0 / 2, 42.0 / 5, 22, 429.0 / 7, 715.0 / 4, 4862.0 / 9, 8398.0 / 5, 58786.0 / 11};
+constexpr std::array<double, 11> discMoments = {1,          1,          5.0 / 3,     7.0 / 2,
+                                                42.0 / 5,   22,         429.0 / 7,   715.0 / 4,
+                                                4862.0 / 9, 8398.0 / 5, 58786.0 / 11};
 
 // Neumann's kernel integrated along both wires, a function of the distance rho between the two
 // filaments: l·asinh(l/rho) - sqrt(l² + rho²) + rho, without the last two terms' cancellation.
@@ -49,7 +50,9 @@ double distanceDensity(double phi) {
 // its length.
 template <class F>
 double overSectionDistance(double a, double finest, F&& f) {
-  const auto integrand = [&](double phi) { return distanceDensity(phi) * f(2 * a * std::sin(phi)); };
+  const auto integrand = [&](double phi) {
+    return distanceDensity(phi) * f(2 * a * std::sin(phi));
+  };
   double sum = 0, from = 0;
   for (double to = finest; from < pi / 2; to *= 2) {
     to = std::min(to, pi / 2);
@@ -97,14 +100,15 @@ Inductance straightWireInductance(double l, double a) {
   if (longWire(l, 0, a)) {
     // The logarithm's mean over the section is ln a - 1/4, its geometric mean distance; h(0) is
     // l·(ln 2l - 1).
-    const double low = mu0 / (2 * pi) *
-                       (l * (std::log(2 * l / a) - 0.75) + smoothMeanCorrection(l, 0, a) +
-                        meanDistance(0, a));
+    const double low =
+        mu0 / (2 * pi) *
+        (l * (std::log(2 * l / a) - 0.75) + smoothMeanCorrection(l, 0, a) + meanDistance(0, a));
     return {low, high};
   }
   // The kernel's logarithm at r = 0 is taken by panels down to a width of 1E-9.
-  const double low = mu0 / (2 * pi) * overSectionDistance(a, std::min(1e-9, lengthScale(l, a)),
-                                                          [l](double r) { return kernel(l, r); });
+  const double low = mu0 / (2 * pi) *
+                     overSectionDistance(a, std::min(1e-9, lengthScale(l, a)),
+                                         [l](double r) { return kernel(l, r); });
   return {low, high};
 }
 

@@ -133,14 +133,14 @@ TEST(SectionMean, DirectCurrentLowersTheRing) {
 TEST(SectionMean, TurnsMutualInductance) {
   const struct {
     double eps, dr, dz, tolerance;
-  } pairs[] = {{0.1, 0, 2, 3e-5},  {0.1, 2, 0, 3e-5},  {0.1, 2, 2, 1e-5},  {0.1, 0, 8, 1e-5},
-               {0.1, 0, 30, 2e-6}, {0.3, 0, 2, 6e-4},  {0.3, 2, 0, 3e-4},  {0.3, 0, 30, 3e-5},
+  } pairs[] = {{0.1, 0, 2, 3e-5},  {0.1, 2, 0, 3e-5}, {0.1, 2, 2, 1e-5}, {0.1, 0, 8, 1e-5},
+               {0.1, 0, 30, 2e-6}, {0.3, 0, 2, 6e-4}, {0.3, 2, 0, 3e-4}, {0.3, 0, 30, 3e-5},
                {0.5, 0, 2, 4e-3},  {0.5, 4, 0, 4e-4}};
   for (const auto& c : pairs) {
     const double a = c.eps, R2 = 1 + c.dr * a, z = c.dz * a;
     const double mean = meanMutual(1, R2, z, a, 12);
-    const double filaments = coaxialCirclesMutual(equivalentFilamentRadius(1, a),
-                                                  equivalentFilamentRadius(R2, a), z);
+    const double filaments =
+        coaxialCirclesMutual(equivalentFilamentRadius(1, a), equivalentFilamentRadius(R2, a), z);
     EXPECT_NEAR(filaments, mean, c.tolerance * mean) << c.eps << " " << c.dr << " " << c.dz;
   }
 }

@@ -47,8 +47,8 @@ TEST(Structures, BrooksCoil) {
 TEST(Structures, ThinWireOneLayerCoilsFollowRosa) {
   const struct {
     double Di, d, N;
-  } designs[] = {{40, 1, 10},    {40, 1, 1000},   {100, 1, 10}, {100, 0.5, 50},
-                 {30, 0.2, 5000}, {200, 1, 3},     {400, 1, 1e6}};
+  } designs[] = {{40, 1, 10},     {40, 1, 1000}, {100, 1, 10}, {100, 0.5, 50},
+                 {30, 0.2, 5000}, {200, 1, 3},   {400, 1, 1e6}};
   for (const auto& c : designs) {
     const double sum = coil1Inductance(c.Di, c.d, c.N).low;
     const double rosa = coil1CurrentSheetInductance(c.Di, c.d, c.N).low;
@@ -106,8 +106,8 @@ TEST(Structures, OneLayerOfTheMultilayerCoil) {
 TEST(Structures, LongStraightWire) {
   const double l = 1e4, a = 0.5;
   const double surface = 0.2 * l * (std::log(2 * l / a) - 1 + a / l);
-  const double uniform =
-      0.2 * (l * (std::log(2 * l / a) - 0.75) + 128 * a / (45 * std::numbers::pi) - a * a / (4 * l));
+  const double uniform = 0.2 * (l * (std::log(2 * l / a) - 0.75) +
+                                128 * a / (45 * std::numbers::pi) - a * a / (4 * l));
   const Inductance wire = wireInductance(l, 2 * a);
   EXPECT_NEAR(wire.high, surface, 1e-9 * surface);
   EXPECT_NEAR(wire.low, uniform, 1e-12 * uniform);
@@ -141,7 +141,7 @@ TEST(Structures, InputsOutsideTheModel) {
       [] { stubInductance(10, -0.1, 1); },
       [] { loopInductance(0, 1, 4); },
       [] { loopInductance(50, 1, 0); },
-      [] { loopInductance(50, 1, 0.5); },     // a bundle thinner than its wire
+      [] { loopInductance(50, 1, 0.5); },        // a bundle thinner than its wire
       [] { spiralInductance(50, 1, 1, 13.5); },  // the turns do not fit inside Do
       [] { spiralInductance(50, -1, 1, 3); },
       [] { coil1Inductance(10, 1, -2); },

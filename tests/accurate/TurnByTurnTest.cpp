@@ -59,14 +59,14 @@ TEST(TurnByTurn, MultilayerCoils) {
   const struct {
     double Di, d, l, N;
   } designs[] = {
-      {20, 1, 10, 100},                          // full layers only
-      {10, 1, 2, 50},                            // two turns a layer
-      {10, 1, 1, 300},                           // a flat stack of single turns
-      {10, 1, 30, 520},                          // a partly filled last layer
-      {2, 1, 50, 430.5},                         // fat wire on a thin former, a fractional turn
-      {100, 0.5, 5, 400.25}, {0.1, 1, 20, 600},  // almost no former
-      {10, 1, 100, 100},                         // one layer, shorter than l
-      {2, 0.05, 1, 400}, {20, 0.3, 15, 1000},    // l / d whole, below it in floating point
+      {20, 1, 10, 100},                            // full layers only
+      {10, 1, 2, 50},                              // two turns a layer
+      {10, 1, 1, 300},                             // a flat stack of single turns
+      {10, 1, 30, 520},                            // a partly filled last layer
+      {2, 1, 50, 430.5},                           // fat wire on a thin former, a fractional turn
+      {100, 0.5, 5, 400.25}, {0.1, 1, 20, 600},    // almost no former
+      {10, 1, 100, 100},                           // one layer, shorter than l
+      {2, 0.05, 1, 400},     {20, 0.3, 15, 1000},  // l / d whole, below it in floating point
   };
   for (const auto& c : designs) {
     const double expected = turnByTurn(coil2Turns(c.Di, c.d, c.l, c.N), c.d / 2);
