@@ -48,7 +48,7 @@ Winding windingOfCoil1(const Coil1& coil) {
 // Full layers j = 0 .. F - 1 of p turns on Di + (2j + 1) d, then the r turns left on the next.
 Winding windingOfCoil2(const Coil2& coil) {
   const double Di = coil.Di, d = coil.d, N = coil.N;
-  const double p = turnsPerLayer(coil.l, d);
+  const double p = turnsPerLayer(coil.l, coil.d);
   const double full = std::floor(N / p);
   const double rest = N - full * p;
   const double layers = layersFor(N, p);
