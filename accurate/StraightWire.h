@@ -6,10 +6,12 @@ namespace tolm::accurate {
 
 // Straight round wires of length l and radius a (mm) carrying uniform current: Neumann's kernel
 // averaged over the cross-sections (Aebischer and Aebischer, Improved formulae for the inductance
-// of straight wires, Advanced Electromagnetics 3(1), 2014). The mean of the kernel's logarithm
-// over a disc is exact (the geometric mean distance); the rest of the kernel is smooth and is
-// averaged over the distribution of distances between points of the sections: by its moments for
-// a wire longer than three times its sections' extent, by quadrature below.
+// of straight wires, Advanced Electromagnetics 3(1), 2014). For a wire longer than six times its
+// sections' extent (D + 2a) the mean of the kernel's logarithm is exact (the geometric mean
+// distance), the mean distance is a series, and the rest of the kernel, smooth, is its Laplacians
+// at the axes; a shorter wire takes the whole kernel over the distribution of distances between
+// points of the sections, by Gauss-Legendre quadrature on panels that close in on the kernel's
+// logarithm.
 
 // The self-inductance, nH: low for uniform current; high for the current on the surface, Rosa's
 // formula mu0/2pi·[l·asinh(l/a) - sqrt(l² + a²) + a] (Bull. Bureau of Standards 4, 1908).
