@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accurate/CoaxialCircles.h"
 #include "accurate/RingInductance.h"
 #include "accurate/SmoothSum.h"
 
@@ -21,8 +20,8 @@ class WindingSums {
 
   double ring(double layer) const { return ringInductance(radius(layer), w_.wireRadius).low; }
 
-  double filamentRadius(double layer) const {
-    return equivalentFilamentRadius(radius(layer), w_.wireRadius);
+  EquivalentFilaments filaments(double layer) const {
+    return equivalentFilaments(radius(layer), w_.wireRadius);
   }
 
   // A fractional turn's own inductance, as an arc.
@@ -30,9 +29,9 @@ class WindingSums {
     return arcSelfInductance(radius(layer), w_.wireRadius, fraction);
   }
 
-  // Each turn's section is averaged over by the filament that stands for it.
+  // Each turn's section is averaged over by the filaments that stand for it.
   double mutual(double layerA, double layerB, double offset) const {
-    return coaxialCirclesMutual(filamentRadius(layerA), filamentRadius(layerB), offset * w_.pitch);
+    return turnsMutual(filaments(layerA), filaments(layerB), offset * w_.pitch);
   }
 
   // The turns on the axial positions [startA, startA + turnsA) of layer A with those on

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "accurate/CoaxialCircles.h"
 #include "accurate/SmoothSum.h"
 
 namespace tolm::accurate {
@@ -75,8 +76,35 @@ Inductance uniformRingInductance(double R, double a) {
   return {low, low - mu0 * R / 4};
 }
 
-double equivalentFilamentRadius(double R, double a) {
-  return std::sqrt(R * (R + std::sqrt(std::max(0.0, R * R - a * a))) / 2);
+EquivalentFilaments equivalentFilaments(double R, double a) {
+  const double S = std::sqrt(std::max(0.0, R * R - a * a));
+  const double m2 = R * (R + S) / 2;
+  // Inside the wire's radius (only where the sums interpolate between layers) one filament.
+  if (a <= 0.12 * R || !(R > a)) {
+    const double r = std::sqrt(m2);
+    return {r, r};
+  }
+  // δ² and m2 - δ² are the roots of t² - m2·t + m2·(R² - a²/4 - m2)/4; the small one without
+  // cancellation: m2 - RS - a²/4 = a^4 / 4(R + S)².
+  const double a2 = a * a;
+  const double spread =
+      m2 * a2 * a2 / (4 * (R + S) * (R + S)) / (2 * (m2 + std::sqrt(m2 * (R * S + a2 / 4))));
+  const double centre = std::sqrt(m2 - spread), half = std::sqrt(spread);
+  return {centre - half, centre + half};
+}
+
+double turnsMutual(const EquivalentFilaments& A, const EquivalentFilaments& B, double z) {
+  const bool splitA = A.inner != A.outer, splitB = B.inner != B.outer;
+  if (!splitA && !splitB) return coaxialCirclesMutual(A.inner, B.inner, z);
+  if (!splitB)
+    return (coaxialCirclesMutual(A.inner, B.inner, z) + coaxialCirclesMutual(A.outer, B.inner, z)) /
+           2;
+  if (!splitA)
+    return (coaxialCirclesMutual(A.inner, B.inner, z) + coaxialCirclesMutual(A.inner, B.outer, z)) /
+           2;
+  return (coaxialCirclesMutual(A.inner, B.inner, z) + coaxialCirclesMutual(A.inner, B.outer, z) +
+          coaxialCirclesMutual(A.outer, B.inner, z) + coaxialCirclesMutual(A.outer, B.outer, z)) /
+         4;
 }
 
 double arcSelfInductance(double R, double a, double f) {

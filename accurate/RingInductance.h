@@ -23,11 +23,20 @@ Inductance ringInductance(double R, double a);
 // calculation of mutual and self-inductance, 1912), within 1E-4 of the exact mean at a/R = 0.5.
 Inductance uniformRingInductance(double R, double a);
 
-// The radius of the filament that stands for a turn in its mutual inductance with other turns:
-// the ring with the magnetic moment of the turn's current, sqrt(R·(R + sqrt(R² - a²)) / 2). It
-// keeps the mean over both sections of touching turns within 3E-5 where a/R is 0.1 (5E-4 at
-// 0.3, 3E-3 at 0.5), and closer for turns further apart.
-double equivalentFilamentRadius(double R, double a);
+// The filaments that stand for a turn in its mutual inductance with other turns, each with half
+// the current where there are two. A thin turn (a/R up to 0.12) is the ring with the magnetic
+// moment of its current, on sqrt(m2), m2 = R·(R + sqrt(R² - a²)) / 2 the mean of r² over the
+// section with the direct current's density; a fat one is two rings on sqrt(m2 - δ²) ± δ, which
+// also have the section's next moment, the mean of r²·(4z² - r²). Against the mean over both
+// sections of two touching turns: within 3E-5 where a/R is 0.1, 3E-6 at 0.3, 5E-5 at 0.5 and
+// 1E-3 at 0.9; closer for turns further apart.
+struct EquivalentFilaments {
+  double inner, outer;  // the same where one filament stands for the turn
+};
+EquivalentFilaments equivalentFilaments(double R, double a);
+
+// The mutual inductance of two turns through their filaments, z apart along the axis.
+double turnsMutual(const EquivalentFilaments& A, const EquivalentFilaments& B, double z);
 
 // The own inductance of an arc of the ring, the fraction f of a turn (0 < f <= 1): the ring's
 // share f of its self-inductance and the difference of the arc's partial inductance from that

@@ -127,20 +127,20 @@ TEST(SectionMean, DirectCurrentLowersTheRing) {
   EXPECT_GT(change, -0.0035);
 }
 
-// Two turns through their equivalent filaments, against the brute-force mean over both sections:
-// touching turns side by side and one above the other, and turns further apart, where the two
-// meet the far field's filaments.
+// Two turns through their equivalent filaments, against the brute-force mean over both sections
+// (converged to 1E-6 for touching turns): touching turns side by side and one above the other,
+// and turns further apart; thin turns have one filament, fat ones two.
 TEST(SectionMean, TurnsMutualInductance) {
   const struct {
     double eps, dr, dz, tolerance;
-  } pairs[] = {{0.1, 0, 2, 3e-5},  {0.1, 2, 0, 3e-5}, {0.1, 2, 2, 1e-5}, {0.1, 0, 8, 1e-5},
-               {0.1, 0, 30, 2e-6}, {0.3, 0, 2, 6e-4}, {0.3, 2, 0, 3e-4}, {0.3, 0, 30, 3e-5},
-               {0.5, 0, 2, 4e-3},  {0.5, 4, 0, 4e-4}};
+  } pairs[] = {{0.1, 0, 2, 3e-5},  {0.1, 2, 0, 3e-5}, {0.1, 2, 2, 2e-6}, {0.1, 0, 8, 1e-5},
+               {0.1, 0, 30, 2e-6}, {0.3, 0, 2, 5e-6}, {0.3, 2, 0, 3e-6}, {0.3, 0, 30, 1e-6},
+               {0.5, 0, 2, 5e-5},  {0.5, 2, 2, 5e-6}, {0.5, 4, 0, 3e-6}, {0.9, 0, 2, 1.1e-3},
+               {0.9, 0, 8, 2e-5}};
   for (const auto& c : pairs) {
     const double a = c.eps, R2 = 1 + c.dr * a, z = c.dz * a;
-    const double mean = meanMutual(1, R2, z, a, 12);
-    const double filaments =
-        coaxialCirclesMutual(equivalentFilamentRadius(1, a), equivalentFilamentRadius(R2, a), z);
+    const double mean = meanMutual(1, R2, z, a, 24);
+    const double filaments = turnsMutual(equivalentFilaments(1, a), equivalentFilaments(R2, a), z);
     EXPECT_NEAR(filaments, mean, c.tolerance * mean) << c.eps << " " << c.dr << " " << c.dz;
   }
 }

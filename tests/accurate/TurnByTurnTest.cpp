@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "accurate/AccurateMethods.h"
-#include "accurate/CoaxialCircles.h"
 #include "accurate/RingInductance.h"
 
 namespace tolm::accurate {
@@ -24,9 +23,8 @@ double turnByTurn(const std::vector<Turn>& turns, double wireRadius) {
     sum += arcSelfInductance(turns[i].radius, wireRadius, turns[i].weight);
     for (std::size_t j = i + 1; j < turns.size(); ++j) {
       sum += 2 * turns[i].weight * turns[j].weight *
-             coaxialCirclesMutual(equivalentFilamentRadius(turns[i].radius, wireRadius),
-                                  equivalentFilamentRadius(turns[j].radius, wireRadius),
-                                  turns[j].z - turns[i].z);
+             turnsMutual(equivalentFilaments(turns[i].radius, wireRadius),
+                         equivalentFilaments(turns[j].radius, wireRadius), turns[j].z - turns[i].z);
     }
   }
   return sum;
