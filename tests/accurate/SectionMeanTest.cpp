@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "accurate/AccurateMethods.h"
 #include "accurate/CoaxialCircles.h"
 #include "accurate/RingInductance.h"
 #include "accurate/StraightWire.h"
@@ -142,6 +143,20 @@ TEST(SectionMean, TurnsMutualInductance) {
     const double mean = meanMutual(1, R2, z, a, 24);
     const double filaments = turnsMutual(equivalentFilaments(1, a), equivalentFilaments(R2, a), z);
     EXPECT_NEAR(filaments, mean, c.tolerance * mean) << c.eps << " " << c.dr << " " << c.dz;
+  }
+}
+
+// A one-layer coil of fat wire on a thin former against the sum of the brute-force means of every
+// pair of its turns: within 2E-5 at Di = d, 3E-4 at Di = 0.1 d (where 10 turns of the mean over
+// every pair measured 1.6E-5 and 2.9E-4).
+TEST(SectionMean, FatWireOneLayerCoil) {
+  const struct { double Di, tolerance; } coils[] = {{1, 2e-5}, {0.1, 3e-4}};
+  for (const auto& c : coils) {
+    const double d = 1, a = d / 2, R = (c.Di + d) / 2;
+    const int N = 4;
+    double sum = N * ringInductance(R, a).low;
+    for (int k = 1; k < N; ++k) sum += 2 * (N - k) * meanMutual(R, R, k * d, a, k == 1 ? 24 : 12);
+    EXPECT_NEAR(coil1Inductance(c.Di, d, N).low, sum, c.tolerance * sum) << c.Di;
   }
 }
 
