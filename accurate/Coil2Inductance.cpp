@@ -1,6 +1,7 @@
 #include "accurate/AccurateMethods.h"
 #include "accurate/CoaxialWinding.h"
 #include "accurate/ModelFailure.h"
+#include "accurate/ModelInputs.h"
 #include "accurate/TurnCount.h"
 
 namespace tolm::accurate {
@@ -9,9 +10,9 @@ namespace tolm::accurate {
 // straight; the last layer holds what is left from one end, a fractional turn last. A length
 // within a few units in the last place of a whole number of wire diameters holds that many.
 Inductance coil2Inductance(double Di, double d, double l, double N) {
-  requirePositive(Di, "the inner diameter Di must be greater than zero");
-  requirePositive(d, "the wire diameter d must be greater than zero");
-  requirePositive(l, "the coil length l must be greater than zero");
+  checkModelInput(StructureId::Coil2, "Di", Di);
+  checkModelInput(StructureId::Coil2, "d", d);
+  checkModelInput(StructureId::Coil2, "l", l);
   const auto [whole, fraction] = countTurns(N);
   const double perLayer = wholeCount(l / d);
   if (perLayer < 1) outsideModel("a coil length l below the wire diameter d holds no turn");

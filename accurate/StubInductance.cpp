@@ -3,6 +3,7 @@
 
 #include "accurate/AccurateMethods.h"
 #include "accurate/ModelFailure.h"
+#include "accurate/ModelInputs.h"
 #include "accurate/ParallelFilaments.h"
 #include "accurate/StraightWire.h"
 
@@ -15,9 +16,9 @@ namespace tolm::accurate {
 // arcosh(D/d) takes the place of the ln(2D/d) that two filaments give (the ends are left as they
 // are).
 Inductance stubInductance(double l, double s, double d) {
-  requirePositive(l, "the stub length l must be greater than zero");
-  if (!(s >= 0) || !std::isfinite(s)) outsideModel("the stub spacing s must not be negative");
-  requirePositive(d, "the wire diameter d must be greater than zero");
+  checkModelInput(StructureId::Stub, "l", l);
+  checkModelInput(StructureId::Stub, "s", s);
+  checkModelInput(StructureId::Stub, "d", d);
   const double D = s + d, a = d / 2;
   const Inductance leg = straightWireInductance(l, a);
   const Inductance bar = straightWireInductance(D, a);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "cli/SubcommandProblem.h"
+#include "cli/commands/SubcommandLine.h"
 
 namespace tolm {
 namespace {
@@ -12,17 +12,11 @@ namespace {
 constexpr std::string_view printerPathNeeded =
     "--printer needs a path, as in --printer=/dev/usb/lp0";
 
-// The parser's own words for an option given a value it takes none of, or for a missing value,
-// turned into ours; its message starts with the option's name.
-std::string refusalOf(const CLI::ParseError& error) {
-  std::string what = error.what();
-  if (what.starts_with("--printer")) return std::string(printerPathNeeded);
-  const std::string overrideWords = " was given a disallowed flag override";
-  if (what.ends_with(overrideWords))
-    return "--" + what.substr(0, what.size() - overrideWords.size()) + " takes no value";
-  if (const auto colon = what.find(": "); what.starts_with("--") && colon != what.npos)
-    return what.substr(0, colon) + " needs a value";
-  return what;
+// The parser's words for an option it could not take, in ours.
+std::string programRefusalOf(const CLI::ParseError& error) {
+  if (std::string_view(error.what()).starts_with("--printer"))
+    return std::string(printerPathNeeded);
+  return refusalOf(error);
 }
 
 }  // namespace
@@ -60,35 +54,27 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
                                         })
       ->trigger_on_parse();
   program.add_flag("--accurate", line.accurateLine)->disable_flag_override();
-  CLI::App& calc = addCalcSubcommand(program, line.calc);
-  CLI::App& design = addDesignSubcommand(program, line.design);
+  SubcommandParse subcommands(program, line.calc, line.design);
 
   std::vector<std::string> words(arguments.begin(), arguments.end());
   std::reverse(words.begin(), words.end());  // the parser takes them last first
   try {
     program.parse(words);
   } catch (const CLI::ParseError& error) {
-    if (calc.parsed()) {
-      line.calc.problem = refusalOf(error);
-    } else if (design.parsed()) {
-      line.design.problem = refusalOf(error);
-    } else if (!decided && program.remaining_size() == 0) {
+    const std::string words = programRefusalOf(error);
+    if (!subcommands.takeRefusal(words) && !decided && program.remaining_size() == 0) {
       decided = Action::Refuse;
-      line.error = refusalOf(error);
+      line.error = words;
     }
   }
   if (!decided && program.remaining_size() > 0) {
     decided = Action::Refuse;
     line.error = "unknown argument: " + program.remaining().front();
   }
-  if (calc.parsed() && !decided) {
-    noteUnparsedArguments(calc, line.calc.problem);
-    line.action = Action::RunCalc;
-    return line;
-  }
-  if (design.parsed() && !decided) {
-    noteUnparsedArguments(design, line.design.problem);
-    line.action = Action::RunDesign;
+  if (subcommands.given() != SubcommandParse::Given::None && !decided) {
+    subcommands.noteUnparsedArguments();
+    line.action =
+        subcommands.given() == SubcommandParse::Given::Calc ? Action::RunCalc : Action::RunDesign;
     return line;
   }
   line.action = decided.value_or(Action::RunCalculator);

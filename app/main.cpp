@@ -12,8 +12,8 @@
 #include "app/CommandLine.h"
 #include "app/ValuesFile.h"
 #include "app/port/FileReplacement.h"
-#include "cli/CalcCommand.h"
-#include "cli/DesignCommand.h"
+#include "cli/commands/CalcCommand.h"
+#include "cli/commands/DesignCommand.h"
 #include "console/TextConsole.h"
 #include "console/curses/TerminalPort.h"
 #include "report/ReportPrinter.h"
@@ -21,6 +21,7 @@
 #include "report/cups/QueueQuery.h"
 #include "report/port/DevicePrinterPort.h"
 #include "report/port/SystemClock.h"
+#include "structures/ExitStatus.h"
 #include "structures/Failure.h"
 
 int main(int argc, char** argv) {
@@ -33,18 +34,18 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case CommandLine::Action::ShowHelp:
       std::cout << tolm::usageText(programName, defaultPrinter);
-      return 0;
+      return tolm::ExitSuccess;
     case CommandLine::Action::ShowVersion:
       std::cout << "tolm " << TOLM_VERSION << '\n';
-      return 0;
+      return tolm::ExitSuccess;
     case CommandLine::Action::Refuse:
       std::cerr << programName << ": " << line.error << '\n'
                 << tolm::usageText(programName, defaultPrinter);
-      return 2;
+      return tolm::ExitRefused;
     case CommandLine::Action::RunCalc:
       return tolm::runCalc(line.calc, std::cin, std::cout, std::cerr, programName);
     case CommandLine::Action::RunDesign:
-      return tolm::runDesign(line.design, tolm::designMethods(), std::cin, std::cout, std::cerr,
+      return tolm::runDesign(line.design, tolm::inductanceMethods(), std::cin, std::cout, std::cerr,
                              programName);
     case CommandLine::Action::RunCalculator:
       break;
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     const auto missing = tolm::missingQueueMessage(*spooled, tolm::CupsPrinterPort::defaultTimeout);
     if (missing) {
       std::cerr << programName << ": " << *missing << '\n';
-      return 2;
+      return tolm::ExitRefused;
     }
   }
 
@@ -77,10 +78,11 @@ int main(int argc, char** argv) {
     services.accurateLine = line.accurateLine;
     tolm::runCalculator(services);
   } catch (const tolm::ProgramEnd&) {
-    return 0;
+    return tolm::ExitSuccess;
   } catch (const std::exception& error) {
-    // Reported once the terminal has been given back.
+    // The terminal or the printer could not be set up; reported once the terminal has been
+    // given back.
     std::cerr << programName << ": " << error.what() << '\n';
-    return 1;
+    return tolm::ExitFailure;
   }
 }

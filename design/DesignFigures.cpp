@@ -10,14 +10,14 @@ MethodFigure figureOf(const InductanceMethod& method, StructureId structure,
   try {
     return {method(structure, values), {}};
   } catch (const Failure& failure) {
-    return {std::nullopt, failure.what()};
+    return {std::nullopt, failureText(failure, FailureWording::WithKind)};
   }
 }
 
 }  // namespace
 
 DesignOutcome designFor(const DesignProblem& problem, MethodChoice chosen,
-                        const DesignMethods& methods) {
+                        const InductanceMethods& methods) {
   DesignOutcome outcome{solveDesign(problem, methods[chosen]), {}};
   for (float value : outcome.solution.practicalValues) {
     PracticalDesign design;

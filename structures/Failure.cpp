@@ -47,4 +47,9 @@ const char* Failure::what() const noexcept {
   return message_.c_str();
 }
 
+std::string failureText(const Failure& failure, FailureWording wording) {
+  if (wording == FailureWording::Reason && !failure.detail().empty()) return failure.detail();
+  return failure.what();
+}
+
 }  // namespace tolm

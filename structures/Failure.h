@@ -44,6 +44,14 @@ class Failure : public std::exception {
   std::string message_;
 };
 
+// How a front end words a failure: with its kind ("Outside the model: the wire length l must be
+// greater than zero"), or by its reason alone where what is shown already says what failed (a
+// design with no solution, the accurate line); a failure without a reason is named by its kind.
+enum class FailureWording { WithKind, Reason };
+
+// The one way a failure is shown in words.
+std::string failureText(const Failure& failure, FailureWording wording);
+
 // Thrown to end the program: after the values are saved, or on Ctrl+C at a prompt.
 // It is not a Failure, so the error trap lets it pass to the start-up code.
 struct ProgramEnd {};

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/CsvReader.h"
-#include "cli/UsageError.h"
+#include "cli/args/UsageError.h"
+#include "cli/batch/CsvReader.h"
+#include "cli/output/CsvField.h"
 
 namespace tolm {
 namespace {

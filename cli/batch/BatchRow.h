@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch/Batch.h"
+
+namespace tolm {
+
+// The work on one row shared by the batch formats: the input values, the results, and the
+// counts.
+class BatchRow {
+ public:
+  BatchRow(std::ostream& errors, std::string_view program, const BatchDesigns& batch);
+
+  std::vector<float>& inputs() { return inputs_; }
+  const OutputRecord& results() const { return results_; }
+
+  // Starts a row: every input 0, every result nothing.
+  void clear();
+  // Computes the design from the inputs.
+  void compute();
+  // Marks the row as not readable: its Failure column and the error stream name the line.
+  void refuse(std::size_t line, const std::string& what);
+
+  const BatchSummary& summary() const { return summary_; }
+
+ private:
+  std::ostream& errors_;
+  std::string program_;
+  const BatchDesigns& batch_;
+  std::vector<float> inputs_;
+  OutputRecord results_;
+  std::size_t failureColumn_;
+  BatchSummary summary_;
+};
+
+}  // namespace tolm

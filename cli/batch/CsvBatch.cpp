@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "cli/args/UsageError.h"
+#include "cli/batch/Batch.h"
+#include "cli/batch/BatchRow.h"
+#include "cli/batch/CsvReader.h"
+#include "cli/output/CsvField.h"
+#include "cli/output/OutputBuffer.h"
+#include "cli/output/OutputValueText.h"
+
+namespace tolm {
+namespace {
+
+// What each column of the input holds.
+struct CsvLayout {
+  std::vector<std::optional<std::size_t>> inputOfColumn;   // the input field it gives
+  std::vector<std::optional<std::size_t>> resultOfColumn;  // the result it is written over with
+  std::vector<std::size_t> addedResults;                   // results the input has no column for
+};
+
+CsvLayout readHeader(CsvReader& reader, const BatchDesigns& batch) {
+  if (!reader.next()) throw UsageError("the input has no header row");
+  if (!reader.problem().empty()) throw UsageError("line 1: " + reader.problem());
+  CsvLayout layout;
+  std::vector<bool> inputSeen(batch.inputs.size()), resultSeen(batch.results.size());
+  std::string scratch;
+  for (std::size_t column = 0; column < reader.size(); ++column) {
+    std::string_view name = reader.text(column, scratch);
+    // Blanks around a name, as in "Di, d, N", do not count.
+    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    name.remove_suffix(name.size() - (name.find_last_not_of(' ') + 1));
+    std::optional<std::size_t> input = findInputField(batch.inputs, name);
+    std::optional<std::size_t> result;
+    for (std::size_t r = 0; r < batch.results.size() && !input; ++r)
+      if (!batch.results[r].csvName.empty() && name == batch.results[r].csvName) result = r;
+    if ((input && inputSeen[*input]) || (result && resultSeen[*result]))
+      throw UsageError("line " + std::to_string(reader.line()) + ": the column " +
+                       std::string(name) + " is named twice");
+    if (input) inputSeen[*input] = true;
+    if (result) resultSeen[*result] = true;
+    layout.inputOfColumn.push_back(input);
+    layout.resultOfColumn.push_back(result);
+  }
+  // Without a header, the first design's numbers would be taken for names.
+  if (std::none_of(inputSeen.begin(), inputSeen.end(), [](bool seen) { return seen; })) {
+    std::string names;
+    for (const InputField& input : batch.inputs)
+      names += (names.empty() ? "" : ", ") + input.symbol;
+    throw UsageError("line " + std::to_string(reader.line()) +
+                     ": the header row names none of the fields (" + names + ")");
+  }
+  for (std::size_t r = 0; r < batch.results.size(); ++r)
+    if (!resultSeen[r] && !batch.results[r].csvName.empty()) layout.addedResults.push_back(r);
+  return layout;
+}
+
+// Reads the row's input fields; the words of what is wrong, or nothing.
+std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& layout,
+                                      const BatchDesigns& batch, BatchRow& row) {
+  if (!reader.problem().empty()) return reader.problem();
+  if (reader.size() != layout.inputOfColumn.size())
+    return std::to_string(reader.size()) + " fields where the header has " +
+           std::to_string(layout.inputOfColumn.size());
+  std::string scratch;
+  for (std::size_t column = 0; column < reader.size(); ++column) {
+    const std::optional<std::size_t> input = layout.inputOfColumn[column];
+    if (!input) continue;
+    const InputField& field = batch.inputs[*input];
+    const std::string_view text = reader.text(column, scratch);
+    try {
+      row.inputs()[*input] = readValue(text, field.kind);
+    } catch (const UsageError& error) {
+      return field.symbol + "=" + std::string(text) + ": " + error.what();
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& errors,
+                         std::string_view program, const BatchDesigns& batch) {
+  CsvReader reader(in);
+  const CsvLayout layout = readHeader(reader, batch);
+  const bool inPlace = std::any_of(layout.resultOfColumn.begin(), layout.resultOfColumn.end(),
+                                   [](const auto& result) { return result.has_value(); });
+  OutputBuffer buffer(out);
+  std::string& text = buffer.text();
+  const auto appendAdded = [&](const auto& cell) {
+    for (const std::size_t r : layout.addedResults) {
+      text += ',';
+      cell(r);
+    }
+    text += '\n';
+    buffer.written();
+  };
+  text += reader.record();
+  appendAdded([&](std::size_t r) { appendCsvField(text, batch.results[r].csvName); });
+
+  BatchRow row(errors, program, batch);
+  while (reader.next()) {
+    row.clear();
+    if (const std::optional<std::string> problem = readInputs(reader, layout, batch, row))
+      row.refuse(reader.line(), *problem);
+    else
+      row.compute();
+    if (!inPlace || reader.size() != layout.resultOfColumn.size()) {
+      text += reader.record();
+    } else {
+      for (std::size_t column = 0; column < reader.size(); ++column) {
+        if (column > 0) text += ',';
+        if (const std::optional<std::size_t> result = layout.resultOfColumn[column])
+          appendCsvValue(text, row.results()[*result]);
+        else
+          text += reader.raw(column);
+      }
+    }
+    appendAdded([&](std::size_t r) { appendCsvValue(text, row.results()[r]); });
+  }
+  return row.summary();
+}
+
+}  // namespace tolm

@@ -1,0 +1,91 @@
+#include "cli/commands/CalcUsage.h"
+
+#include "cli/args/LengthUnit.h"
+#include "cli/args/StructureChoice.h"
+#include "cli/commands/CalcColumns.h"
+
+namespace tolm {
+namespace {
+
+// One design of each structure, in the order of the panels.
+constexpr std::string_view examples[] = {
+    "wire l=100 d=1",
+    "stub l=10cm s=10 d=18awg",
+    "loop Di=50 d=1 N=4",
+    "spiral Do=60 s=0.5 d=1 N=5:15:5",
+    "coil1 Di=10 d=1 N=10:30:10 --format=csv",
+    "coil2 Di=1in l=20 d=0.5 N=120 --format=json",
+};
+
+std::string fieldsLine(const StructureDescription& structure) {
+  const CalcColumns columns(structure.id);
+  std::string line =
+      "  " + std::to_string(panelDigit(structure.id)) + "  " + std::string(structure.name);
+  line.resize(13, ' ');
+  std::string separator;
+  for (const InputField& input : columns.inputs()) {
+    line += separator + input.symbol;
+    separator = ", ";
+  }
+  separator = " -> ";
+  for (const OutputColumn& column : columns.batch().columns()) {
+    if (column.role != ColumnRole::Result) continue;
+    line += separator + column.symbol;
+    separator = ", ";
+  }
+  return line + "\n";
+}
+
+std::string synopsisLines(const std::string& calc) {
+  return "Usage: " + calc + " STRUCTURE NAME=VALUE... [--format=FORMAT] [--method=METHOD]\n" +
+         "       " + calc + " STRUCTURE --batch [--format=FORMAT] [--method=METHOD] < DESIGNS\n";
+}
+
+}  // namespace
+
+std::string calcSynopsis(std::string_view programName) {
+  const std::string calc = std::string(programName) + " calc";
+  return synopsisLines(calc) + "Try '" + calc + " --help' for more information.\n";
+}
+
+std::string calcUsageText(std::string_view programName) {
+  const std::string calc = std::string(programName) + " calc";
+  std::string text =
+      synopsisLines(calc) +
+      "Computes designs with the calculator's formulas, and with accurate methods beside\n"
+      "them, without its screen and its values file, and writes each with its results.\n"
+      "\n"
+      "STRUCTURE is a name or a panel digit; NAME is one of its input fields, as the screen\n"
+      "shows it (a field left out is 0):\n";
+  for (const StructureDescription& structure : structureDescriptions) text += fieldsLine(structure);
+  text +=
+      "VALUE is a number, optionally followed by a length unit: " + std::string(lengthUnitNames) +
+      " (mm when\n"
+      "none is given); a wire diameter d may also be a gauge, as in d=22awg.\n"
+      "A range START:STOP:STEP, its unit after STEP, gives a design for each value; several\n"
+      "ranges give every combination, at most 1000000 designs.\n"
+      "\n"
+      "  --format=FORMAT  text (the default: one line per design), json (JSON Lines) or csv\n"
+      "  --method=METHOD  both (the default): the classic formula's results, then the accurate\n"
+      "                   inductance at low and at high frequency and the classic error in\n"
+      "                   percent of the low-frequency one; classic or accurate: either\n"
+      "                   alone. With both, a design outside the accurate model keeps its\n"
+      "                   classic results and counts as computed\n"
+      "  --batch          read the designs from standard input, CSV with a header row naming\n"
+      "                   the fields, or JSON Lines with --format=json, and write each row\n"
+      "                   back with its results\n"
+      "  --help           show this help and exit\n"
+      "\n"
+      "Examples:\n";
+  for (const std::string_view example : examples)
+    text += "  " + calc + " " + std::string(example) + "\n";
+  text += "  " + calc + " coil2 Di=10 l=2 d=1 N=50 --method=classic\n";
+  text += "  printf 'Di,d,N\\n10,1,20\\n' | " + calc +
+          " coil1 --batch\n"
+          "\n"
+          "Exit status: 0 when every design was computed, 1 when a design could not be, 2 for an\n"
+          "argument or an input line it cannot take.\n";
+  return text;
+}
+
+}  // namespace tolm

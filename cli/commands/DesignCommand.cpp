@@ -1,0 +1,102 @@
+#include "cli/commands/DesignCommand.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/args/ArgumentSweep.h"
+#include "cli/args/StructureChoice.h"
+#include "cli/args/UsageError.h"
+#include "cli/commands/DesignUsage.h"
+#include "cli/commands/OptionChoice.h"
+#include "cli/commands/SubcommandRun.h"
+#include "cli/commands/SweepAndBatch.h"
+#include "cli/commands/TargetColumns.h"
+
+namespace tolm {
+namespace {
+
+std::string unknownNames(StructureId structure) {
+  std::string names;
+  for (std::string_view symbol : solvableUnknowns(structure))
+    names += (names.empty() ? "" : ", ") + std::string(symbol);
+  return names;
+}
+
+const FieldDescription& readUnknown(StructureId structure, const std::string& symbol) {
+  if (symbol.empty()) return *solvableUnknown(structure, solvableUnknowns(structure).front());
+  if (const FieldDescription* unknown = solvableUnknown(structure, symbol)) return *unknown;
+  throw UsageError("--solve=" + symbol + ": " + std::string(describe(structure).name) +
+                   " is solved for " + unknownNames(structure));
+}
+
+MethodChoice readMethod(const std::string& name) {
+  const MethodOption method = readMethodOption(
+      name, {MethodOption::Accurate, MethodOption::Classic}, MethodOption::Accurate);
+  return method == MethodOption::Classic ? MethodChoice::Classic : MethodChoice::Accurate;
+}
+
+struct DesignRun {
+  StructureId structure;
+  const FieldDescription& unknown;
+  MethodChoice method;
+  OutputFormat format;
+  const InductanceMethods& methods;
+  TargetColumns columns;
+};
+
+ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::ostream& out,
+                      std::ostream& errors, const std::string& command) {
+  const ArgumentSweep sweep(
+      std::span(request.arguments).subspan(1), run.columns.inputs(), [&](const std::string& name) {
+        if (name == run.unknown.symbol || name == inputFieldOf(run.unknown).key)
+          return name + " is the unknown here; another is solved for with --solve";
+        return notAnInputOf(run.structure, run.columns.inputs(), name);
+      });
+  if (!sweep.given(0)) throw UsageError("no target given: L=TARGET, as in L=10uH");
+
+  const bool text = run.format == OutputFormat::Text;
+  const ColumnSet<SolvedTarget>& columns = text ? run.columns.text() : run.columns.record();
+  return writeSweep(
+      sweep, run.format, columns.columns(), text ? lineBlock : fieldLine,
+      [&](const std::vector<float>& inputValues, OutputRecord& record) {
+        const SolvedTarget target =
+            solveTarget(run.columns.problemOf(inputValues), run.method, run.methods);
+        columns.fill(target, record);
+        return !target.outcome;
+      },
+      out, errors, command);
+}
+
+}  // namespace
+
+ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& methods,
+                     std::istream& in, std::ostream& out, std::ostream& errors,
+                     std::string_view programName) {
+  const std::string command = std::string(programName) + " design";
+  if (request.help) {
+    out << designUsageText(programName);
+    return ExitSuccess;
+  }
+  return runSubcommand(command, designSynopsis(programName), out, errors, [&] {
+    if (!request.problem.empty()) throw UsageError(request.problem);
+    const StructureId structure = readStructureArgument(request.arguments);
+    const FieldDescription& unknown = readUnknown(structure, request.solve);
+    const DesignRun run{structure,
+                        unknown,
+                        readMethod(request.method),
+                        readOutputFormat(request.format, request.batch),
+                        methods,
+                        TargetColumns(structure, unknown)};
+    if (!request.batch) return runTargets(request, run, out, errors, command);
+    const BatchDesigns batch{
+        run.columns.inputs(), run.columns.batch().columns(),
+        [&](const std::vector<float>& inputs, OutputRecord& results) {
+          run.columns.batch().fill(
+              solveTarget(run.columns.problemOf(inputs), run.method, run.methods), results);
+        }};
+    return runBatch(request.arguments, "targets", run.format, batch, in, out, errors, command);
+  });
+}
+
+}  // namespace tolm
