@@ -99,7 +99,9 @@ TEST(Winding, LayerLengthHoldsItsTurns) {
       const float length = layerLengthFor(turns, d);
       ASSERT_EQ(turnsPerLayer(length, d), turns) << d;
       // The next shorter length holds one turn fewer (a layer holds at least one).
-      if (turns > 1) ASSERT_LT(turnsPerLayer(std::nextafter(length, 0.0f), d), turns) << d;
+      if (turns > 1) {
+        ASSERT_LT(turnsPerLayer(std::nextafter(length, 0.0f), d), turns) << d;
+      }
     }
   }
 }
