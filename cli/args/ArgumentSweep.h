@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/args/InputField.h"
+#include "cli/args/InputValue.h"
 #include "cli/args/Sweep.h"
 #include "cli/args/UsageError.h"
 #include "cli/args/ValueRange.h"
@@ -39,7 +40,7 @@ class ArgumentSweep {
 
   std::size_t count() const { return sweep_.count(); }
   bool given(std::size_t input) const { return given_[input]; }
-  void forEach(const std::function<void(const std::vector<float>& inputValues)>& design) const;
+  void forEach(const std::function<void(const std::vector<InputValue>& inputValues)>& design) const;
 
  private:
   Sweep sweep_;

@@ -25,7 +25,7 @@ ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, Ou
   ComputedDesign design;
   return writeSweep(
       sweep, format, columns.record().columns(), fieldLine,
-      [&](const std::vector<float>& inputValues, OutputRecord& record) {
+      [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
         columns.compute(inputValues, design);
         columns.record().fill(design, record);
         return !design.failure.empty();
@@ -54,7 +54,7 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
     if (!request.batch) return runDesigns(request, columns, format, out, errors, command);
     ComputedDesign design;
     const BatchDesigns batch{columns.inputs(), columns.batch().columns(),
-                             [&](const std::vector<float>& inputs, OutputRecord& results) {
+                             [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
                                columns.compute(inputs, design);
                                columns.batch().fill(design, results);
                              }};
