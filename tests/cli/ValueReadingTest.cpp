@@ -47,7 +47,7 @@ TEST(ReadValue, UnitsAreConvertedToMillimetresInDoubleThenStoredOnce) {
       {"", K::Number, 0.0f},
       {"-", K::Length, 0.0f},
   };
-  for (const Case& c : cases) EXPECT_EQ(readValue(c.text, c.kind), c.millimetres) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(readValue(c.text, c.kind).stored, c.millimetres) << c.text;
 }
 
 TEST(ReadValue, APlainNumberOrMillimetresStoreWhatThePromptStores) {
@@ -141,7 +141,8 @@ TEST(ReadValue, AsWrittenInDoublePrecision) {
   for (const auto& c : cases) EXPECT_EQ(readValue(c.text, c.kind).written, c.written) << c.text;
   EXPECT_EQ(readValue("16777217", K::Number).stored, 16777216.0f);
   EXPECT_EQ(readValueOrRange("0:1:0.1", K::Length).at(3).written, 0.30000000000000004);
-  EXPECT_NEAR(readValue("22awg", K::WireDiameter).written, 0.64262, 1e-5);
+  // AWG n: 0.127 mm·92^((36 - n)/39).
+  EXPECT_NEAR(readValue("22awg", K::WireDiameter).written, 0.127 * std::pow(92, 14.0 / 39), 1e-12);
 }
 
 TEST(ReadValueOrRange, RefusesRangesThatCannotBeSwept) {
