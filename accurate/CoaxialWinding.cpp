@@ -65,11 +65,12 @@ class WindingSums {
   }
 
   // Where, as a layer number, the terms of the layers j and j + m are singular: the two radii's
-  // sum vanishes at j = -innerRadius / layerStep - m / 2, and a ring's terms branch where its
-  // radius is the wire's.
+  // sum vanishes at j = -innerRadius / layerStep - m / 2. A fat innermost turn's terms branch
+  // closer, where a ring's radius is the wire's.
   double layerPole(double m) const {
-    return std::max(-w_.innerRadius / w_.layerStep - m / 2,
-                    (w_.wireRadius - w_.innerRadius) / w_.layerStep);
+    const double radiiSum = -w_.innerRadius / w_.layerStep - m / 2;
+    if (w_.innerRadius > 4 * w_.wireRadius) return radiiSum;
+    return std::max(radiiSum, (w_.wireRadius - w_.innerRadius) / w_.layerStep);
   }
 
   // The sum over the layers j of the turns of j with those of layer j + m, all offset by k
