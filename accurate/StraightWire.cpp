@@ -29,7 +29,7 @@ double kernel(double l, double rho) {
 // the difference w of two points of discs of radius a, less its value at D: the mean over a disc
 // is a series of Laplacians at the centre, sum of m_k·a^2k / (4^k·k!²)·Δ^k h(D), where
 // Δh = -1/S, Δ²h = -(D² - 2l²)/S^5, Δ³h = -(9D^4 - 72D²l² + 24l^4)/S^9. For a long wire
-// (a/S at most 1/12) the terms after the third are below 1E-11 of h.
+// (a/S at most 1/8) the terms after the third are below 1E-9 of h.
 double smoothMeanCorrection(double l, double D, double a) {
   const double u = D * D, l2 = l * l, S2 = u + l2, S = std::sqrt(S2);
   const double a2 = a * a, aS = a2 / S2;
@@ -89,8 +89,10 @@ double meanDistance(double D, double a) {
   });
 }
 
+// Where the series of Laplacians converges fast: the smooth kernel is analytic within
+// sqrt(l² + D²) of the axes' line, and the points of two sections are at most 2a from it.
 bool longWire(double l, double D, double a) {
-  return l >= 6 * (D + 2 * a);
+  return std::hypot(l, D) >= 8 * a;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace tolm::accurate {
 
 // Straight round wires of length l and radius a (mm) carrying uniform current: Neumann's kernel
 // averaged over the cross-sections (Aebischer and Aebischer, Improved formulae for the inductance
-// of straight wires, Advanced Electromagnetics 3(1), 2014). For a wire longer than six times its
-// sections' extent (D + 2a) the mean of the kernel's logarithm is exact (the geometric mean
+// of straight wires, Advanced Electromagnetics 3(1), 2014). Where sqrt(l² + D²) is at least 8a
+// the mean of the kernel's logarithm is exact (the geometric mean
 // distance), the mean distance is a series, and the rest of the kernel, smooth, is its Laplacians
 // at the axes; a shorter wire takes the whole kernel over the distribution of distances between
 // points of the sections, by Gauss-Legendre quadrature on panels that close in on the kernel's

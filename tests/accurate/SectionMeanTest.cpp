@@ -176,7 +176,7 @@ double wireByMidpoints(double l, double a) {
 }
 
 TEST(SectionMean, ShortStraightWires) {
-  for (double l : {0.05, 0.5, 2.0, 5.9}) {
+  for (double l : {0.05, 0.5, 2.0, 3.9}) {
     const double reference = wireByMidpoints(l, 0.5);
     EXPECT_NEAR(straightWireInductance(l, 0.5).low, reference, 1e-6 * reference) << l;
   }
@@ -188,15 +188,15 @@ TEST(SectionMean, ShortStraightWires) {
 }
 
 // The series for long wires and the quadrature agree where the library changes from one to the
-// other (l = 12a for one wire, 6·(D + 2a) for two; touching wires 1.1E-5 apart, as far as the
-// quadrature resolves the sections' point of contact).
+// other, sqrt(l² + D²) = 8a (one wire 1.1E-9 apart, touching wires 1.1E-5, as far as the quadrature
+// resolves the sections' point of contact).
 TEST(SectionMean, LongAndShortWiresMeet) {
   const double a = 0.5;
-  const double below = straightWireInductance(std::nextafter(6.0, 0.0), a).low;
-  const double at = straightWireInductance(6.0, a).low;
-  EXPECT_NEAR(below, at, 1e-9 * at);
-  for (double D : {1.0, 1.5, 4.0}) {
-    const double l = 6 * (D + 2 * a);
+  const double below = straightWireInductance(std::nextafter(4.0, 0.0), a).low;
+  const double at = straightWireInductance(4.0, a).low;
+  EXPECT_NEAR(below, at, 3e-9 * at);
+  for (double D : {1.0, 1.5, 3.0}) {
+    const double l = std::sqrt(16 - D * D);
     EXPECT_NEAR(parallelWiresMutual(std::nextafter(l, 0.0), D, a), parallelWiresMutual(l, D, a),
                 2e-5 * parallelWiresMutual(l, D, a))
         << D;
