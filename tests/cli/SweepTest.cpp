@@ -16,6 +16,7 @@ TEST(Sweep, EveryCombinationTheLastRangeFastest) {
   std::vector<std::vector<float>> designs;
   sweep.forEach([&](const std::vector<InputValue>& values) {
     std::vector<float> stored;
+    stored.reserve(values.size());
     for (const InputValue& value : values) stored.push_back(value.stored);
     designs.push_back(stored);
   });
