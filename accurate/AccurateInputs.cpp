@@ -29,4 +29,14 @@ AccurateInputs inputsOf(StructureId structure, const DesignValues& values) {
   return {};
 }
 
+double* inputNamed(AccurateInputs& inputs, std::string_view symbol) {
+  if (symbol == "l") return &inputs.l;
+  if (symbol == "s") return &inputs.s;
+  if (symbol == "d") return &inputs.d;
+  if (symbol == "Di") return &inputs.Di;
+  if (symbol == "Do") return &inputs.Do;
+  if (symbol == "N") return &inputs.N;
+  return nullptr;
+}
+
 }  // namespace tolm::accurate

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "structures/DesignValues.h"
 #include "structures/StructureId.h"
 
@@ -14,5 +16,8 @@ struct AccurateInputs {
 // The structure's inputs in the record, each stored float taken as the decimal text it stands
 // for (decimalValue).
 AccurateInputs inputsOf(StructureId structure, const DesignValues& values);
+
+// The input with the field's symbol ("l", "s", "d", "Di", "Do", "N"), or nullptr.
+double* inputNamed(AccurateInputs& inputs, std::string_view symbol);
 
 }  // namespace tolm::accurate

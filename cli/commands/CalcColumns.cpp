@@ -175,15 +175,8 @@ accurate::AccurateInputs CalcColumns::writtenInputs(
     const std::vector<InputValue>& inputValues) const {
   accurate::AccurateInputs inputs;
   for (std::size_t i = 0; i < inputFields_.size(); ++i) {
-    const std::string_view symbol = inputFields_[i]->symbol;
-    double* field = symbol == "l"    ? &inputs.l
-                    : symbol == "s"  ? &inputs.s
-                    : symbol == "d"  ? &inputs.d
-                    : symbol == "Di" ? &inputs.Di
-                    : symbol == "Do" ? &inputs.Do
-                    : symbol == "N"  ? &inputs.N
-                                     : nullptr;
-    if (field != nullptr) *field = inputValues[i].written;
+    if (double* input = accurate::inputNamed(inputs, inputFields_[i]->symbol))
+      *input = inputValues[i].written;
   }
   return inputs;
 }
