@@ -71,8 +71,11 @@ Inductance ringInductance(double R, double a) {
 }
 
 Inductance uniformRingInductance(double R, double a) {
-  const double ratio = a * a / (R * R);
-  const double low = mu0 * R * ((1 + ratio / 8) * std::log(8 * R / a) - 1.75 + ratio / 24);
+  const double ratio = a * a / (R * R), logarithm = std::log(8 * R / a);
+  // The terms in (a/R)^4 and (a/R)^6 fitted to a direct quadrature of the mean, 0.2 <= a/R <= 1.
+  const double fat =
+      ratio * ratio * (0.00175129038428 * logarithm - 0.00298899536204 - 4.74274260403e-5 * ratio);
+  const double low = mu0 * R * ((1 + ratio / 8) * logarithm - 1.75 + ratio / 24 + fat);
   return {low, low - mu0 * R / 4};
 }
 

@@ -20,7 +20,9 @@ Inductance ringInductance(double R, double a);
 // The same ring with its current spread evenly over the section, as the turns of a round bundle
 // carry it: Maxwell's formula for a coil of circular section with Rayleigh's terms in (a/R)²,
 // mu0·R·[(1 + a²/8R²)·ln(8R/a) - 7/4 + a²/24R²] (Rosa and Grover, Formulas and tables for the
-// calculation of mutual and self-inductance, 1912), within 1E-4 of the exact mean at a/R = 0.5.
+// calculation of mutual and self-inductance, 1912), which is 1E-4 below the mean at a/R = 0.5 and
+// 1E-3 at 1, and terms in (a/R)^4 and (a/R)^6 fitted to a direct quadrature of the mean, which
+// bring it within 1E-6 up to a ring that reaches the axis.
 Inductance uniformRingInductance(double R, double a);
 
 // The filaments that stand for a turn in its mutual inductance with other turns, each with half

@@ -78,7 +78,7 @@ double meanMutual(double R1, double R2, double z, double a, int n) {
 // The ring's own mean: for each point p of the section, the inner mean runs in polar coordinates
 // about p out to the section's edge, the distance as s = edge·t^4 so that s·ln(s) is smooth. The
 // weights are the area's over r, and the sum is divided by their total squared.
-double meanSelf(double R, double a, int n) {
+double meanSelf(double R, double a, int n, bool directCurrent = true) {
   const Rule rule = gaussLegendre(n);
   double sum = 0, total = 0;
   for (int i = 0; i < n; ++i) {
@@ -86,7 +86,8 @@ double meanSelf(double R, double a, int n) {
     for (int j = 0; j < 2 * n; ++j) {
       const double angle = pi * (j + 0.5) / n;
       const double ux = rho * std::cos(angle), uz = rho * std::sin(angle), r = R + ux;
-      const double w = rule.w[static_cast<std::size_t>(i)] * a * rho * pi / n / r;
+      const double w =
+          rule.w[static_cast<std::size_t>(i)] * a * rho * pi / n / (directCurrent ? r : R);
       total += w;
       double inner = 0;
       for (int k = 0; k < 2 * n; ++k) {
@@ -98,8 +99,8 @@ double meanSelf(double R, double a, int n) {
           const double t = rule.x[static_cast<std::size_t>(m)];
           const double s = edge * t * t * t * t;
           const double q = r + s * ex;
-          inner += rule.w[static_cast<std::size_t>(m)] * 4 * edge * t * t * t * s * pi / n / q *
-                   coaxialCirclesMutual(r, q, s * ez);
+          inner += rule.w[static_cast<std::size_t>(m)] * 4 * edge * t * t * t * s * pi / n /
+                   (directCurrent ? q : R) * coaxialCirclesMutual(r, q, s * ez);
         }
       }
       sum += w * inner;
@@ -117,6 +118,15 @@ TEST(SectionMean, RingSelfInductance) {
     // In nH for a ring of 1 mm: the quadrature's error is about the same at every proportion.
     EXPECT_NEAR(fine, coarse, 3e-6) << eps;
     EXPECT_NEAR(ringInductance(1, eps).low, fine, 3e-6) << eps;
+  }
+}
+
+// The uniform current of a loop's bundle, against the same quadrature with even weights: Maxwell's
+// formula with the fitted terms, up to a bundle that reaches the axis.
+TEST(SectionMean, UniformRingSelfInductance) {
+  for (double eps : {0.3, 0.7, 1.0}) {
+    const double mean = meanSelf(1, eps, 24, false);
+    EXPECT_NEAR(uniformRingInductance(1, eps).low, mean, 3e-6) << eps;
   }
 }
 
