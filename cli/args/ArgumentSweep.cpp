@@ -46,9 +46,9 @@ ArgumentSweep::ArgumentSweep(std::span<const std::string> arguments,
 }
 
 void ArgumentSweep::forEach(
-    const std::function<void(const std::vector<float>& inputValues)>& design) const {
-  std::vector<float> inputValues(given_.size());
-  sweep_.forEach([&](const std::vector<float>& values) {
+    const std::function<void(const std::vector<InputValue>& inputValues)>& design) const {
+  std::vector<InputValue> inputValues(given_.size());
+  sweep_.forEach([&](const std::vector<InputValue>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) inputValues[sweptInput_[i]] = values[i];
     design(inputValues);
   });

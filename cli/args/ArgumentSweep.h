@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/args/InputField.h"
+#include "cli/args/InputValue.h"
 #include "cli/args/Sweep.h"
 #include "cli/args/UsageError.h"
 #include "cli/args/ValueRange.h"
@@ -43,7 +44,7 @@ class ArgumentSweep {
   // The inputs given a range of more than one value, in the order of the arguments, each with
   // how many values it takes.
   const std::vector<std::pair<std::size_t, std::size_t>>& swept() const { return swept_; }
-  void forEach(const std::function<void(const std::vector<float>& inputValues)>& design) const;
+  void forEach(const std::function<void(const std::vector<InputValue>& inputValues)>& design) const;
 
  private:
   Sweep sweep_;

@@ -35,7 +35,7 @@ ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, Ou
   ComputedDesign design;
   const ExitStatus status = writeSweep(
       sweep, format, outputColumns, fieldLine,
-      [&](const std::vector<float>& inputValues, OutputRecord& record) {
+      [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
         columns.compute(inputValues, design);
         columns.record().fill(design, record);
         if (chart) chart->add(record);
@@ -74,7 +74,7 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
     if (plot) throw UsageError("--plot draws a sweep, not a batch");
     ComputedDesign design;
     const BatchDesigns batch{columns.inputs(), columns.batch().columns(),
-                             [&](const std::vector<float>& inputs, OutputRecord& results) {
+                             [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
                                columns.compute(inputs, design);
                                columns.batch().fill(design, results);
                              }};
