@@ -45,7 +45,7 @@ struct BestQRun {
   int designs;
   const DesignModel& model;
 
-  BestQTarget search(const std::vector<float>& values) const {
+  BestQTarget search(const std::vector<InputValue>& values) const {
     BestQRequest request = inputs.requestOf(values);
     request.wires = wires.diameters;
     request.designs = designs;
@@ -65,7 +65,7 @@ ExitStatus writeTargets(const ArgumentSweep& sweep, const BestQRun& run,
   const bool failureIsError = sweep.count() == 1 && format == OutputFormat::Text;
   std::size_t failed = 0;
   OutputRecord record;
-  sweep.forEach([&](const std::vector<float>& values) {
+  sweep.forEach([&](const std::vector<InputValue>& values) {
     const BestQTarget target = run.search(values);
     if (!target.failure.empty()) {
       ++failed;
@@ -100,7 +100,7 @@ ExitStatus runBestQ(const DesignRequest& request, StructureId structure, OutputF
   const BestQRun run{inputs, wires, designs, model};
   if (request.batch) {
     const BatchDesigns batch{inputs.fields(), columns.batch().columns(),
-                             [&](const std::vector<float>& values, OutputRecord& results) {
+                             [&](const std::vector<InputValue>& values, OutputRecord& results) {
                                columns.batch().fill({run.search(values), 0}, results);
                              }};
     return runBatch(request.arguments, "targets", format, batch, in, out, errors, command);

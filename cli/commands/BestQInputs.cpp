@@ -30,7 +30,7 @@ InputField lengthInput(const std::string& symbol) {
   return {symbol, symbol + "_mm", ValueKind::Length};
 }
 
-std::optional<double> givenValue(float value) {
+std::optional<double> givenValue(double value) {
   if (value == 0) return std::nullopt;
   return value;
 }
@@ -64,13 +64,14 @@ bool BestQInputs::holdSizeLimit(const std::vector<bool>& given) const {
   return given[DiMax] || given[LengthMax] || given[DoMax] || given[WireLengthMax];
 }
 
-BestQRequest BestQInputs::requestOf(const std::vector<float>& values) const {
+BestQRequest BestQInputs::requestOf(const std::vector<InputValue>& values) const {
   BestQRequest request;
   request.structure = structure_;
-  const auto value = [&](Input input) { return givenValue(values[input]); };
-  request.targetNanohenries = values[Target];
-  request.frequency = values[Frequency];
-  request.fixed = {value(Di), value(d), value(Pitch)};
+  const auto value = [&](Input input) { return givenValue(values[input].written); };
+  const auto stored = [&](Input input) { return givenValue(values[input].stored); };
+  request.targetNanohenries = values[Target].written;
+  request.frequency = values[Frequency].written;
+  request.fixed = {stored(Di), stored(d), stored(Pitch)};
   request.limits = {value(DiMin), value(DiMax),         value(LengthMax),
                     value(DoMax), value(WireLengthMax), value(SelfResonanceMin)};
   return request;

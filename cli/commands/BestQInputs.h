@@ -25,8 +25,9 @@ class BestQInputs {
   bool holdSizeLimit(const std::vector<bool>& given) const;
 
   // A target's request from its input values, in the fields' order; 0 stands for a value not
-  // given.
-  BestQRequest requestOf(const std::vector<float>& values) const;
+  // given. The inputs of the record (Di, d, p) take the stored single-precision values, the
+  // target, the frequency and the limits the values as written.
+  BestQRequest requestOf(const std::vector<InputValue>& values) const;
 
  private:
   StructureId structure_;

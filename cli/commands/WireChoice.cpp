@@ -25,7 +25,7 @@ WireChoice readWireChoice(const std::string& text) {
     const std::string item = text.substr(start, end - start);
     float diameter = 0;
     try {
-      diameter = readValue(item, ValueKind::WireDiameter);
+      diameter = readValue(item, ValueKind::WireDiameter).stored;
     } catch (const UsageError& error) {
       throw refusal(item, error.what());
     }
