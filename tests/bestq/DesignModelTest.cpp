@@ -32,7 +32,8 @@ double frequencyFor(double d, double ratio) {
 }
 
 // At points of its grid the tabulated model is the field solver; between them it stays within
-// 3 % in R and 1 % in L (measured: 1.6 % and 0.6 % at most).
+// 3 % in R and 1 % in L (measured: 1.6 % and 0.6 % at most). A table gone stale (the solver or
+// the accurate methods changed) fails here: build/tolm_solver_ratios writes it again.
 TEST(TabulatedSolverModel, IsTheFieldSolverAtItsGridAndNearItBetween) {
   struct GridPoint {
     double dp, lD, ad, Dd;
