@@ -5,6 +5,7 @@ namespace tolm {
 
 // {R, L} of the field solver over the skin-effect model's, in the order of the grid: d/p,
 // then l/D, then a/delta, then D/d fastest.
+// clang-format off
 const std::array<SolverRatio, solverRatioCount> solverRatioTable = {{
     {0.99840, 0.99998},
     {1.00034, 0.99999},
@@ -1141,5 +1142,6 @@ const std::array<SolverRatio, solverRatioCount> solverRatioTable = {{
     {1.16119, 0.99096},
     {1.16319, 0.99721},
 }};
+// clang-format on
 
 }  // namespace tolm

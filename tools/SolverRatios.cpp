@@ -74,10 +74,11 @@ int main() {
       "#include \"bestq/SolverRatios.h\"\n\nnamespace tolm {\n\n"
       "// {R, L} of the field solver over the skin-effect model's, in the order of the grid: d/p,\n"
       "// then l/D, then a/delta, then D/d fastest.\n"
+      "// clang-format off\n"
       "const std::array<SolverRatio, solverRatioCount> solverRatioTable = {{\n");
   for (std::size_t i = 0; i < count; ++i)
     std::printf("    {%.5f, %.5f},%s\n", points[i].resistance, points[i].inductance,
                 failed[i] ? "  // no field solution: 1" : "");
-  std::printf("}};\n\n}  // namespace tolm\n");
+  std::printf("}};\n// clang-format on\n\n}  // namespace tolm\n");
   return 0;
 }
