@@ -112,7 +112,7 @@ ExitStatus runBestQ(const DesignRequest& request, StructureId structure, OutputF
   std::vector<bool> given;
   for (std::size_t i = 0; i < inputs.fields().size(); ++i) given.push_back(sweep.given(i));
   if (!inputs.holdSizeLimit(given)) throw UsageError(std::string(sizeLimitNeeded));
-  if (given[3] && !request.wire.empty())
+  if (inputs.fixWire(given) && !request.wire.empty())
     throw UsageError("--wire=" + request.wire + ": d is given, so there is no wire to choose");
   return writeTargets(sweep, run, columns, format, out, errors, command);
 }

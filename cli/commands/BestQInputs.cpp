@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <optional>
-
 #include <utility>
 
 #include "structures/FieldTable.h"
@@ -10,7 +9,7 @@
 namespace tolm {
 namespace {
 
-// The inputs after L and f, in this order.
+// The inputs, in the order of fields().
 enum Input : std::size_t {
   Target,
   Frequency,
@@ -23,7 +22,6 @@ enum Input : std::size_t {
   DoMax,
   WireLengthMax,
   SelfResonanceMin,
-  InputCount
 };
 
 InputField lengthInput(const std::string& symbol) {
@@ -58,6 +56,10 @@ BestQInputs::BestQInputs(StructureId structure) : structure_(structure) {
 std::string BestQInputs::notAnInput(const std::string& name) const {
   if (name == "N") return "the turns are solved for the target";
   return notAnInputOf(structure_, fields_, name);
+}
+
+bool BestQInputs::fixWire(const std::vector<bool>& given) const {
+  return given[d];
 }
 
 bool BestQInputs::holdSizeLimit(const std::vector<bool>& given) const {

@@ -21,8 +21,9 @@ class BestQInputs {
   // The words for a name that is none of the inputs.
   std::string notAnInput(const std::string& name) const;
 
-  // Whether the inputs given (by their index) hold a size limit.
+  // Whether the inputs given (by their index) hold a size limit, or fix the wire.
   bool holdSizeLimit(const std::vector<bool>& given) const;
+  bool fixWire(const std::vector<bool>& given) const;
 
   // A target's request from its input values, in the fields' order; 0 stands for a value not
   // given. The inputs of the record (Di, d, p) take the stored single-precision values, the
