@@ -53,8 +53,8 @@ TEST(TabulatedSolverModel, IsTheFieldSolverAtItsGridAndNearItBetween) {
   struct Between {
     double Di, d, pitch, N, f;
   };
-  for (const Between b : {Between{10, 1, 1.5, 10, 7e6}, Between{27.1, 1.45, 2.2, 20, 7e6},
-                          Between{5, 0.3, 0.45, 40, 30e6}, Between{20, 0.8, 1.4, 30, 1e6}}) {
+  for (const Between b : {Between{10, 1, 1.5, 10, 7e6}, Between{27.1, 1.45, 2.2, 8, 7e6},
+                          Between{5, 0.3, 0.45, 12, 30e6}, Between{20, 0.8, 1.4, 10, 1e6}}) {
     const CoilCandidate candidate = coil(b.Di, b.d, b.pitch, b.N);
     const CoilFigures solver = fieldSolverCoilFigures(candidate, b.f);
     const CoilFigures table = tabulatedSolverCoilFigures(candidate, b.f);
@@ -68,9 +68,9 @@ TEST(TabulatedSolverModel, IsTheFieldSolverAtItsGridAndNearItBetween) {
 // within 0.01 % and keeps the limits.
 TEST(DesignPolish, DesignsMeetTheTargetByTheFullSolutionWithinTheLimits) {
   BestQRequest request;
-  request.targetNanohenries = 1000;
+  request.targetNanohenries = 500;
   request.frequency = 30e6;
-  request.limits = {.lengthMax = 25, .DoMax = 12};
+  request.limits = {.lengthMax = 12, .DoMax = 12};
   request.wires = {0.8, 1.0};
   const DesignModel model = designModel();
   const std::vector<BestDesign> designs =
@@ -78,8 +78,8 @@ TEST(DesignPolish, DesignsMeetTheTargetByTheFullSolutionWithinTheLimits) {
   ASSERT_EQ(designs.size(), 2U);
   for (const BestDesign& design : designs) {
     const CoilFigures again = fieldSolverCoilFigures(design.evaluation.candidate, 30e6);
-    EXPECT_NEAR(again.inductance, 1000, 0.1);
-    EXPECT_LE(again.windingLength, 25);
+    EXPECT_NEAR(again.inductance, 500, 0.05);
+    EXPECT_LE(again.windingLength, 12);
     EXPECT_LE(again.outerDiameter, 12);
     EXPECT_GE(again.selfResonance, 90e6);
     EXPECT_TRUE(design.evaluation.keepsLimits());

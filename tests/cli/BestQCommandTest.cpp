@@ -35,9 +35,10 @@ std::vector<std::string> lines(const std::string& text) {
   return result;
 }
 
-// 10 uH at 7 MHz in a can 30 mm wide and 40 mm tall, from two wires.
-const std::vector<std::string> can = {"coil1",     "L=10uH",        "f=7MHz",  "--best=Q",
-                                      "Do_max=30", "length_max=40", "--top=2", "--wire=0.8,1"};
+// 0.5 uH at 30 MHz in a can 12 mm wide and 12 mm tall, from two wires: coils of about nine
+// turns, which the full field solution takes quickly.
+const std::vector<std::string> can = {"coil1",     "L=0.5uH",       "f=30MHz", "--best=Q",
+                                      "Do_max=12", "length_max=12", "--top=2", "--wire=0.8,1"};
 
 std::vector<std::string> with(std::vector<std::string> arguments,
                               const std::vector<std::string>& more) {
@@ -51,8 +52,8 @@ TEST(BestQCommand, ShowsTheTargetAndEachDesignOnALineWithTheLimitsThatBind) {
   const std::vector<std::string> text = lines(run.out);
   ASSERT_EQ(text.size(), 4U) << run.out;
   EXPECT_EQ(text[0],
-            "Cyl. coil 1: L = 10000 nH (10 µH) at f = 7 MHz, best Q within length_max = 40 mm, "
-            "Do_max = 30 mm, SRF_min = 21 MHz; the wire listed");
+            "Cyl. coil 1: L = 500 nH at f = 30 MHz, best Q within length_max = 12 mm, "
+            "Do_max = 12 mm, SRF_min = 90 MHz; the wire listed");
   EXPECT_TRUE(text[1].starts_with("  1. Q = ")) << text[1];
   EXPECT_TRUE(text[2].starts_with("  2. Q = ")) << text[2];
   // The outside diameter binds in the can, and the text names it among those that bind.
@@ -69,20 +70,20 @@ TEST(BestQCommand, WritesATargetAndItsDesignsAsJson) {
   const nlohmann::json target = nlohmann::json::parse(run.out);
   EXPECT_EQ(target["structure"], "Cyl. coil 1");
   EXPECT_EQ(target["best"], "Q");
-  EXPECT_EQ(target["target_nH"], 10000.0);
-  EXPECT_EQ(target["f_Hz"], 7e6);
-  EXPECT_EQ(target["limits"]["Do_max_mm"], 30.0);
-  EXPECT_EQ(target["limits"]["length_max_mm"], 40.0);
-  EXPECT_EQ(target["limits"]["SRF_min_Hz"], 21e6);
+  EXPECT_EQ(target["target_nH"], 500.0);
+  EXPECT_EQ(target["f_Hz"], 30e6);
+  EXPECT_EQ(target["limits"]["Do_max_mm"], 12.0);
+  EXPECT_EQ(target["limits"]["length_max_mm"], 12.0);
+  EXPECT_EQ(target["limits"]["SRF_min_Hz"], 90e6);
   EXPECT_EQ(target["wire"], "list");
   ASSERT_EQ(target["designs"].size(), 2U);
   double previousQ = 1e300;
   for (const nlohmann::json& design : target["designs"]) {
-    EXPECT_NEAR(design["L_nH"]["accurate"].get<double>(), 10000, 1);
+    EXPECT_NEAR(design["L_nH"]["accurate"].get<double>(), 500, 0.05);
     EXPECT_TRUE(design["L_nH"].contains("classic"));
-    EXPECT_LE(design["winding"]["length_mm"].get<double>(), 40);
-    EXPECT_LE(design["winding"]["outer_diameter_mm"].get<double>(), 30);
-    EXPECT_GE(design["SRF_MHz"].get<double>(), 21);
+    EXPECT_LE(design["winding"]["length_mm"].get<double>(), 12);
+    EXPECT_LE(design["winding"]["outer_diameter_mm"].get<double>(), 12);
+    EXPECT_GE(design["SRF_MHz"].get<double>(), 90);
     EXPECT_GE(design["inputs"]["p_mm"].get<double>(), design["inputs"]["d_mm"].get<double>());
     const double Q = design["Q"].get<double>();
     EXPECT_LE(Q, previousQ);
@@ -100,25 +101,26 @@ TEST(BestQCommand, WritesARowADesignAsCsvAndTheDesignsSideBySideInABatch) {
   EXPECT_NE(csv[0].find(",rank,Di_mm,d_mm,N,p_mm,accurate_L_nH,"), std::string::npos) << csv[0];
   EXPECT_NE(csv[1].find(",list,"), std::string::npos);
 
-  const SearchRun batch = design({"coil1", "--best=Q", "--batch", "--top=2", "--wire=0.8,1"},
-                                 "id,L,f,Do_max,length_max\nA,10uH,7MHz,30,40\nB,1uH,30MHz,12,\n");
+  const SearchRun batch =
+      design({"coil1", "--best=Q", "--batch", "--top=2", "--wire=0.8,1"},
+             "id,L,f,Do_max,length_max\nA,0.5uH,30MHz,12,12\nB,300nH,50MHz,10,10\n");
   EXPECT_EQ(batch.status, 0) << batch.errors;
   const std::vector<std::string> table = lines(batch.out);
   ASSERT_EQ(table.size(), 3U) << batch.out;
   EXPECT_TRUE(table[0].starts_with("id,L,f,Do_max,length_max,design1_Di_mm,")) << table[0];
   EXPECT_NE(table[0].find(",design2_Q,"), std::string::npos);
-  EXPECT_TRUE(table[1].starts_with("A,10uH,7MHz,30,40,"));
+  EXPECT_TRUE(table[1].starts_with("A,0.5uH,30MHz,12,12,"));
 }
 
 TEST(BestQCommand, GivesATargetForEachValueOfASweep) {
   std::vector<std::string> swept = can;
-  swept[2] = "f=5:7:1MHz";
+  swept[2] = "f=20:30:5MHz";
   const SearchRun sweep = design(with(swept, {"--format=json"}));
   EXPECT_EQ(sweep.status, 0) << sweep.errors;
   const std::vector<std::string> objects = lines(sweep.out);
   ASSERT_EQ(objects.size(), 3U);
-  EXPECT_EQ(nlohmann::json::parse(objects[0])["f_Hz"], 5e6);
-  EXPECT_EQ(nlohmann::json::parse(objects[2])["f_Hz"], 7e6);
+  EXPECT_EQ(nlohmann::json::parse(objects[0])["f_Hz"], 20e6);
+  EXPECT_EQ(nlohmann::json::parse(objects[2])["f_Hz"], 30e6);
 }
 
 TEST(BestQCommand, RefusesWhatItCannotSearchWithStatus2) {
