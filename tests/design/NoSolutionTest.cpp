@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "design/DesignFigures.h"
 #include "design/DesignSolver.h"
 #include "structures/Failure.h"
 #include "structures/FieldTable.h"
@@ -113,6 +115,21 @@ TEST(DesignSolver, SaysWhenTheSpiralsTurnsNoLongerFit) {
   EXPECT_EQ(
       reasonFor(problem, rising),
       "the target needs more turns than fit inside Do (at most 5); 500 nH at N = 5 is the most");
+}
+
+// A rise or fall within the figure's rounding is no peak: the reason is the fit inside Do, by a
+// method that wobbles in its last digits and by the accurate one on a spiral of 33333 turns.
+TEST(DesignSolver, TakesARoundingWobbleForNoPeak) {
+  const InductanceMethod wobbling = [](StructureId, const DesignValues& v) {
+    return std::min(double{v.spiral.N}, 4.9) * 100 * (1 + 1e-13 * std::sin(v.spiral.N * 1e3));
+  };
+  EXPECT_EQ(reasonFor(problemOf(S::Spiral, "N", 1e5, {{"Do", 20}, {"s", 1}, {"d", 1}}), wobbling)
+                .substr(0, 52),
+            "the target needs more turns than fit inside Do (at m");
+  EXPECT_EQ(reasonFor(problemOf(S::Spiral, "N", 1e30, {{"Do", 1e5}, {"s", 0.5}, {"d", 1}}),
+                      designMethods().accurate),
+            "the target needs more turns than fit inside Do (at most 33333); 3.871991E+13 nH at N "
+            "= 33333 is the most");
 }
 
 // The peak of a method that rises and falls between scan points is found, and the rising side
