@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +16,8 @@
 #include "app/port/FileReplacement.h"
 #include "cli/CalcCommand.h"
 #include "cli/DesignCommand.h"
+#include "cli/SubcommandRun.h"
+#include "cli/port/DescriptorInput.h"
 #include "console/TextConsole.h"
 #include "console/curses/TerminalPort.h"
 #include "report/ReportPrinter.h"
@@ -33,23 +37,34 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case CommandLine::Action::ShowHelp:
       std::cout << tolm::usageText(programName, defaultPrinter);
-      return 0;
+      return tolm::writtenStatus(programName, std::cout, std::cerr, 0);
     case CommandLine::Action::ShowVersion:
       std::cout << "tolm " << TOLM_VERSION << '\n';
-      return 0;
+      return tolm::writtenStatus(programName, std::cout, std::cerr, 0);
     case CommandLine::Action::Refuse:
       std::cerr << programName << ": " << line.error << '\n'
                 << tolm::usageText(programName, defaultPrinter);
       return 2;
     case CommandLine::Action::RunCalc:
-      return tolm::runCalc(line.calc, std::cin, std::cout, std::cerr, programName);
-    case CommandLine::Action::RunDesign:
-      return tolm::runDesign(line.design, tolm::designMethods(), std::cin, std::cout, std::cerr,
+    case CommandLine::Action::RunDesign: {
+      // A batch reads each row as it comes, so a program that waits for a row's answer gets it.
+      tolm::DescriptorInput standardInput(STDIN_FILENO);
+      std::istream in(&standardInput);
+      if (line.action == CommandLine::Action::RunCalc)
+        return tolm::runCalc(line.calc, in, std::cout, std::cerr, programName);
+      return tolm::runDesign(line.design, tolm::designMethods(), in, std::cout, std::cerr,
                              programName);
+    }
     case CommandLine::Action::RunCalculator:
       break;
   }
   const std::optional<tolm::CupsDestination> spooled = tolm::cupsDestinationOf(line.printerPath);
+  if (!spooled) {
+    if (const auto unusable = tolm::DevicePrinterPort::unusablePath(line.printerPath)) {
+      std::cerr << programName << ": --printer=" << line.printerPath << ": " << *unusable << '\n';
+      return 2;
+    }
+  }
   if (spooled) {
     const auto missing = tolm::missingQueueMessage(*spooled, tolm::CupsPrinterPort::defaultTimeout);
     if (missing) {

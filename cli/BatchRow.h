@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/Batch.h"
+#include "cli/ShortenedText.h"
 
 namespace tolm {
 

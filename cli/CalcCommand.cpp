@@ -84,11 +84,11 @@ int runBatch(const CalcRequest& request, const DesignColumns& columns, OutputFor
 int runCalc(const CalcRequest& request, std::istream& in, std::ostream& out, std::ostream& errors,
             std::string_view programName) {
   const std::string command = std::string(programName) + " calc";
-  if (request.help) {
-    out << calcUsageText(programName);
-    return doneStatus;
-  }
   return runSubcommand(command, calcSynopsis(programName), out, errors, [&] {
+    if (request.help) {
+      out << calcUsageText(programName);
+      return doneStatus;
+    }
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
     const OutputFormat format = readOutputFormat(request.format, request.batch);

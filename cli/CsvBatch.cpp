@@ -71,7 +71,7 @@ std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& 
     try {
       row.inputs()[*input] = readValue(text, field.kind);
     } catch (const UsageError& error) {
-      return field.symbol + "=" + std::string(text) + ": " + error.what();
+      return field.symbol + "=" + shortened(text) + ": " + error.what();
     }
   }
   return std::nullopt;
@@ -81,11 +81,12 @@ std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& 
 
 BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& errors,
                          std::string_view program, const BatchDesigns& batch) {
-  CsvReader reader(in);
+  // What is computed goes out before the program waits for more.
+  OutputBuffer buffer(out);
+  CsvReader reader(in, [&] { buffer.flush(); });
   const CsvLayout layout = readHeader(reader, batch);
   const bool inPlace = std::any_of(layout.resultOfColumn.begin(), layout.resultOfColumn.end(),
                                    [](const auto& result) { return result.has_value(); });
-  OutputBuffer buffer(out);
   std::string& text = buffer.text();
   const auto appendAdded = [&](const auto& cell) {
     for (const std::size_t r : layout.addedResults) {
@@ -105,14 +106,16 @@ BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& erro
       row.refuse(reader.line(), *problem);
     else
       row.compute();
-    if (!inPlace || reader.size() != layout.resultOfColumn.size()) {
+    // A record too long to keep leaves its columns empty.
+    const bool kept = reader.size() > 0;
+    if (kept && (!inPlace || reader.size() != layout.resultOfColumn.size())) {
       text += reader.record();
     } else {
-      for (std::size_t column = 0; column < reader.size(); ++column) {
+      for (std::size_t column = 0; column < layout.resultOfColumn.size(); ++column) {
         if (column > 0) text += ',';
         if (const std::optional<std::size_t> result = layout.resultOfColumn[column])
           appendCsvValue(text, row.results()[*result]);
-        else
+        else if (kept)
           text += reader.raw(column);
       }
     }

@@ -117,11 +117,11 @@ int runBatch(const DesignRequest& request, const DesignRun& run, std::istream& i
 int runDesign(const DesignRequest& request, const DesignMethods& methods, std::istream& in,
               std::ostream& out, std::ostream& errors, std::string_view programName) {
   const std::string command = std::string(programName) + " design";
-  if (request.help) {
-    out << designUsageText(programName);
-    return doneStatus;
-  }
   return runSubcommand(command, designSynopsis(programName), out, errors, [&] {
+    if (request.help) {
+      out << designUsageText(programName);
+      return doneStatus;
+    }
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
     const FieldDescription& unknown = readUnknown(structure, request.solve);

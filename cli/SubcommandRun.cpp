@@ -4,15 +4,17 @@
 
 namespace tolm {
 
+int writtenStatus(const std::string& command, std::ostream& out, std::ostream& errors, int status) {
+  out.flush();
+  if (out.good()) return status;
+  errors << command << ": the output could not be written\n";
+  return failedStatus;
+}
+
 int runSubcommand(const std::string& command, const std::string& synopsis, std::ostream& out,
                   std::ostream& errors, const std::function<int()>& work) {
   try {
-    const int status = work();
-    if (!out.good()) {
-      errors << command << ": the output could not be written\n";
-      return failedStatus;
-    }
-    return status;
+    return writtenStatus(command, out, errors, work());
   } catch (const UsageError& error) {
     out.flush();
     errors << command << ": " << error.what() << '\n' << synopsis;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "cli/ShortenedText.h"
 #include "cli/UsageError.h"
 #include "structures/NumberReading.h"
 
@@ -42,13 +43,13 @@ std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind) {
   if (kind == ValueKind::Number) throw UsageError("takes no unit");
   if (kind == ValueKind::Inductance) {
     if (const std::optional<InductanceUnit> found = findInductanceUnit(unit)) return *found;
-    throw UsageError("unknown unit: " + std::string(unit) + " (" +
-                     std::string(inductanceUnitNames) + ")");
+    throw UsageError("unknown unit: " + shortened(unit) + " (" + std::string(inductanceUnitNames) +
+                     ")");
   }
   const std::optional<LengthUnit> found = findLengthUnit(unit);
   if (!found || (*found == LengthUnit::AwgGauge && kind != ValueKind::WireDiameter)) {
     const std::string known(lengthUnitNames);
-    throw UsageError("unknown unit: " + std::string(unit) + " (" + known +
+    throw UsageError("unknown unit: " + shortened(unit) + " (" + known +
                      (kind == ValueKind::WireDiameter ? ", awg)" : ")"));
   }
   return *found;
