@@ -52,6 +52,21 @@ void ArgumentSweep::forEach(
   });
 }
 
+std::vector<std::optional<float>> readFixedValues(
+    std::span<const std::string> arguments, const std::vector<InputField>& inputs,
+    const std::function<std::string(const std::string& name)>& notAnInput) {
+  std::vector<std::optional<float>> fixed(inputs.size());
+  std::vector<bool> given(inputs.size());
+  for (const std::string& argument : arguments) {
+    const Assignment assignment = readAssignment(argument, inputs, given, notAnInput);
+    if (assignment.values.count() != 1)
+      throw aboutArgument(argument, UsageError("a value beside --batch is one value, not a range"));
+    given[assignment.input] = true;
+    fixed[assignment.input] = assignment.values.at(0);
+  }
+  return fixed;
+}
+
 std::string inputNames(const std::vector<InputField>& inputs) {
   std::string names;
   for (const InputField& input : inputs) names += (names.empty() ? "" : ", ") + input.symbol;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ class ArgumentSweep {
   std::vector<std::size_t> sweptInput_;
   std::vector<bool> given_;
 };
+
+// The NAME=VALUE arguments beside a batch: a value for each input named, nothing for the others.
+// Throws UsageError naming the argument it cannot take, a range among them.
+std::vector<std::optional<float>> readFixedValues(
+    std::span<const std::string> arguments, const std::vector<InputField>& inputs,
+    const std::function<std::string(const std::string& name)>& notAnInput);
 
 // The inputs' symbols as a message lists them: "Di, d, N".
 std::string inputNames(const std::vector<InputField>& inputs);

@@ -63,15 +63,16 @@ int runDesigns(const CalcRequest& request, const DesignColumns& columns, OutputF
 int runBatch(const CalcRequest& request, const DesignColumns& columns, OutputFormat format,
              std::istream& in, std::ostream& out, std::ostream& errors,
              const std::string& command) {
-  if (request.arguments.size() > 1)
-    throw aboutArgument(request.arguments[1],
-                        UsageError("a batch reads its designs from standard input"));
   ComputedDesign design;
-  const BatchDesigns batch{columns.inputs(), columns.batchColumns(),
-                           [&](const std::vector<float>& inputs, OutputRecord& results) {
-                             columns.compute(inputs, design);
-                             columns.fillBatchRecord(design, results);
-                           }};
+  BatchDesigns batch{columns.inputs(), columns.batchColumns(),
+                     [&](const std::vector<float>& inputs, OutputRecord& results) {
+                       columns.compute(inputs, design);
+                       columns.fillBatchRecord(design, results);
+                     }};
+  batch.structure = describe(columns.structure()).name;
+  batch.fixed =
+      readFixedValues(std::span(request.arguments).subspan(1), columns.inputs(),
+                      [&](const std::string& name) { return notAnInputOf(columns, name); });
   const BatchSummary summary = format == OutputFormat::Json
                                    ? runJsonBatch(in, out, errors, command, batch)
                                    : runCsvBatch(in, out, errors, command, batch);

@@ -96,15 +96,17 @@ int runTargets(const DesignRequest& request, const DesignRun& run, std::ostream&
 
 int runBatch(const DesignRequest& request, const DesignRun& run, std::istream& in,
              std::ostream& out, std::ostream& errors, const std::string& command) {
-  if (request.arguments.size() > 1)
-    throw aboutArgument(request.arguments[1],
-                        UsageError("a batch reads its targets from standard input"));
-  const BatchDesigns batch{
-      run.columns.inputs(), run.columns.batchColumns(),
-      [&](const std::vector<float>& inputs, OutputRecord& results) {
-        run.columns.fillBatchRecord(
-            solveTarget(run.columns.problemOf(inputs), run.method, run.methods), results);
-      }};
+  BatchDesigns batch{run.columns.inputs(), run.columns.batchColumns(),
+                     [&](const std::vector<float>& inputs, OutputRecord& results) {
+                       run.columns.fillBatchRecord(
+                           solveTarget(run.columns.problemOf(inputs), run.method, run.methods),
+                           results);
+                     }};
+  batch.structure = describe(run.structure).name;
+  batch.fixed = readFixedValues(
+      std::span(request.arguments).subspan(1), run.columns.inputs(), [&](const std::string& name) {
+        return notAnInputOf(run.structure, run.unknown, run.columns, name);
+      });
   const BatchSummary summary = run.format == OutputFormat::Json
                                    ? runJsonBatch(in, out, errors, command, batch)
                                    : runCsvBatch(in, out, errors, command, batch);

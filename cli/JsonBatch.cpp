@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "cli/Batch.h"
+#include "cli/BatchFields.h"
 #include "cli/BatchRow.h"
 #include "cli/CsvReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/OutputValueText.h"
 #include "cli/UsageError.h"
+#include "structures/NumberText.h"
 
 namespace tolm {
 namespace {
@@ -108,11 +110,21 @@ float numberOf(const Json& value, ValueKind kind) {
 
 std::optional<std::string> readInputs(const Json& object, const BatchDesigns& batch,
                                       BatchRow& row) {
+  const BatchFields fields{batch.inputs, batch.structure, "key"};
   std::vector<bool> seen(batch.inputs.size());
-  const auto readFrom = [&](const Json& holder) -> std::optional<std::string> {
+  std::vector<std::string> unrecognised;
+  const auto readFrom = [&](const Json& holder, bool top) -> std::optional<std::string> {
     for (const auto& [key, value] : holder.items()) {
       const std::optional<std::size_t> input = findInputField(batch.inputs, key);
-      if (!input) continue;
+      if (!input) {
+        if (std::optional<std::string> problem = fields.caseAlike(key)) return problem;
+        const bool written = std::any_of(
+            batch.results.begin(), batch.results.end(), [&](const OutputColumn& column) {
+              return !column.jsonPath.empty() && column.jsonPath.front() == key;
+            });
+        if (!written && !(top && key == "inputs")) unrecognised.push_back(key);
+        continue;
+      }
       const InputField& field = batch.inputs[*input];
       if (seen[*input]) return "the field " + field.symbol + " is given twice";
       seen[*input] = true;
@@ -124,9 +136,18 @@ std::optional<std::string> readInputs(const Json& object, const BatchDesigns& ba
     }
     return std::nullopt;
   };
-  if (auto problem = readFrom(object)) return problem;
+  if (auto problem = readFrom(object, true)) return problem;
   const auto inputs = object.find("inputs");
-  if (inputs != object.end() && inputs->is_object()) return readFrom(*inputs);
+  if (inputs != object.end() && inputs->is_object())
+    if (auto problem = readFrom(*inputs, false)) return problem;
+  std::vector<bool> supplied = seen;
+  for (std::size_t i = 0; i < supplied.size(); ++i) supplied[i] = seen[i] || batch.isFixed(i);
+  if (auto problem = fields.missing(supplied, unrecognised)) return problem;
+  for (std::size_t i = 0; i < supplied.size(); ++i)
+    if (seen[i] && batch.isFixed(i))
+      row.noteOnce("the key " + batch.inputs[i].symbol + " stands in for " +
+                   batch.inputs[i].symbol + "=" + freeNumberText(*batch.fixed[i]) +
+                   " given beside --batch");
   return std::nullopt;
 }
 

@@ -41,10 +41,8 @@ std::optional<std::string> nearestName(std::string_view word,
   std::optional<std::string> nearest;
   std::size_t fewest = 0;
   for (const std::string& name : names) {
-    // A third of the longer word's letters at most, and never the whole of the shorter.
-    const std::size_t allowed =
-        std::min(std::max<std::size_t>(1, std::max(word.size(), name.size()) / 3),
-                 std::min(word.size(), name.size()) - (std::min(word.size(), name.size()) > 0));
+    // A third of the longer word's letters at most: "cal" is "calc", but "id" is not "Di".
+    const std::size_t allowed = std::max(word.size(), name.size()) / 3;
     const std::size_t edits = editDistance(word, name);
     if (edits <= allowed && (!nearest || edits < fewest)) {
       nearest = name;

@@ -237,7 +237,9 @@ TEST(CalcCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
        "tolm calc: --method=fast: unknown method (classic, accurate or both)"},
       {{"wire", "--batch", "--format=text"},
        "tolm calc: --format=text: a batch reads and writes csv or json"},
-      {{"wire", "--batch", "l=1"}, "tolm calc: l=1: a batch reads its designs from standard input"},
+      {{"wire", "--batch", "l=1:2:1"},
+       "tolm calc: l=1:2:1: a value beside --batch is one value, not a range"},
+      {{"wire", "--batch", "x=1"}, "tolm calc: x=1: unknown field of wire (l, d)"},
   };
   for (const Case& c : cases) {
     const CalcRun run = calc(c.arguments);
@@ -283,10 +285,40 @@ TEST(CalcBatch, CsvRowsKeepTheirColumnsAndGetTheResults) {
             "c,0,0,1,,,false,Division by zero\n");
   EXPECT_EQ(run.errors, "");
 
-  // Result columns already there are written over in place; a field left out is 0.
-  run = classicCalc({"wire", "--batch"}, "L_nH,l,failure\nold,100,old\n");
+  // Result columns already there are written over in place; a field no column gives is given
+  // beside the batch.
+  run = classicCalc({"wire", "--batch", "d=0"}, "L_nH,l,failure\nold,100,old\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "L_nH,l,failure,guarded\n330.0878,100,,true\n");
+  EXPECT_EQ(run.errors, "");
+}
+
+// A value beside the batch fills every row; a column of the same name stands in for it, which is
+// said once. An empty cell is a malformed row.
+TEST(CalcBatch, ValuesBesideTheBatchAndEmptyCells) {
+  CalcRun run = classicCalc({"coil1", "--batch", "d=1", "N=20"}, "Di\n10\n12\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "Di,L_nH,l_mm,guarded,failure\n10,1606.942,20,false,\n12,2232.0044,20,false,\n");
+  EXPECT_EQ(run.errors, "");
+
+  run = classicCalc({"coil1", "--batch", "d=0.5"}, "Di,d,N\n10,1,20\n10,,20\n10, ,20\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out,
+            "Di,d,N,L_nH,l_mm,guarded,failure\n10,1,20,1606.942,20,false,\n"
+            "10,,20,,,,line 3: d is empty\n10, ,20,,,,line 4: d is empty\n");
+  EXPECT_EQ(run.errors,
+            "tolm calc: the column d stands in for d=.5 given beside --batch\n"
+            "tolm calc: line 3: d is empty\ntolm calc: line 4: d is empty\n");
+
+  run = classicCalc({"coil1", "--batch", "--format=json", "N=20"}, R"({"Di":10,"d":1})"
+                                                                   "\n"
+                                                                   R"({"Di":10,"d":1,"N":5})"
+                                                                   "\n"
+                                                                   R"({"Di":10,"d":1,"N":5})"
+                                                                   "\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "tolm calc: the key N stands in for N=20 given beside --batch\n");
 }
 
 TEST(CalcBatch, AMalformedLineIsNamedByNumberAndTheBatchGoesOn) {
@@ -312,7 +344,19 @@ TEST(CalcBatch, AMalformedLineIsNamedByNumberAndTheBatchGoesOn) {
 TEST(CalcBatch, RefusesAnInputWithoutAUsableHeader) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "tolm calc: the input has no header row"},
-      {"10,1,20\n", "tolm calc: line 1: the header row names none of the fields (Di, d, N)"},
+      {"10,1,20\n",
+       "tolm calc: line 1: no column gives Di, d, N (the fields of coil1: Di, d, N); not fields: "
+       "`10`, `1`, `20`"},
+      {"\xEF\xBB\xBF"
+       "DI,d,N\n",
+       "tolm calc: line 1: column `DI` is not a field of coil1; did you mean `Di`?"},
+      {"Di,d,n\n", "tolm calc: line 1: column `n` is not a field of coil1; did you mean `N`?"},
+      {"id,Di,d\n",
+       "tolm calc: line 1: no column gives N (the fields of coil1: Di, d, N); not "
+       "fields: `id`"},
+      {"Dii,d,turns\n",
+       "tolm calc: line 1: no column gives Di, N (the fields of coil1: Di, d, N); not fields: "
+       "`Dii` (did you mean `Di`?), `turns`"},
       {"Di,d,Di\n", "tolm calc: line 1: the column Di is named twice"},
       {"\"Di,d\n", "tolm calc: line 1: a quoted field is not closed"},
   };
@@ -334,27 +378,35 @@ TEST(CalcBatch, JsonLinesGetTheirResultsInTheSameObject) {
                                   R"({"Di":true})"
                                   "\n"
                                   R"({"Di":10,"N":20})"
+                                  "\n"
+                                  R"({"di":10,"d":1,"N":20})"
                                   "\n");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out,
-            R"({"tag":"a","Di":10,"d":"1mm","N":20,"results":{"L_nH":1606.942,"l_mm":20.0},)"
-            R"("guarded":false})"
-            "\n"
-            R"({"inputs":{"Di_mm":10,"d_mm":1,"N":30},"results":{"L_nH":2567.6138,"l_mm":30.0},)"
-            R"("guarded":false})"
-            "\n"
-            R"({"failure":"line 4: not a JSON object"})"
-            "\n"
-            R"({"failure":"line 5: not JSON"})"
-            "\n"
-            R"({"Di":true,"failure":"line 6: Di=true: not a number"})"
-            "\n"
-            R"({"Di":10,"N":20,"results":{"L_nH":8748.906,"l_mm":0.0},"guarded":false})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"tag":"a","Di":10,"d":"1mm","N":20,"results":{"L_nH":1606.942,"l_mm":20.0},)"
+      R"("guarded":false})"
+      "\n"
+      R"({"inputs":{"Di_mm":10,"d_mm":1,"N":30},"results":{"L_nH":2567.6138,"l_mm":30.0},)"
+      R"("guarded":false})"
+      "\n"
+      R"({"failure":"line 4: not a JSON object"})"
+      "\n"
+      R"({"failure":"line 5: not JSON"})"
+      "\n"
+      R"({"Di":true,"failure":"line 6: Di=true: not a number"})"
+      "\n"
+      R"j({"Di":10,"N":20,"failure":"line 7: no key gives d (the fields of coil1: Di, d, N)"})j"
+      "\n"
+      R"({"di":10,"d":1,"N":20,"failure":"line 8: key `di` is not a field of coil1; did you )"
+      R"(mean `Di`?"})"
+      "\n");
   EXPECT_EQ(run.errors,
             "tolm calc: line 4: not a JSON object\n"
             "tolm calc: line 5: not JSON\n"
-            "tolm calc: line 6: Di=true: not a number\n");
+            "tolm calc: line 6: Di=true: not a number\n"
+            "tolm calc: line 7: no key gives d (the fields of coil1: Di, d, N)\n"
+            "tolm calc: line 8: key `di` is not a field of coil1; did you mean `Di`?\n");
 }
 
 }  // namespace

@@ -169,8 +169,8 @@ TEST(DesignCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
       {{"coil1", "L=1", "--format=xml"},
        "tolm design: --format=xml: unknown format (text, json or csv)"},
       {{"coil1", "L=1", "--colour"}, "tolm design: --colour: unknown option"},
-      {{"coil1", "--batch", "L=1"},
-       "tolm design: L=1: a batch reads its targets from standard input"},
+      {{"coil1", "--batch", "L=1:2:1"},
+       "tolm design: L=1:2:1: a value beside --batch is one value, not a range"},
   };
   for (const Case& c : cases) {
     const DesignRun run = design(c.arguments);

@@ -90,6 +90,59 @@ INSTANTIATE_TEST_SUITE_P(
                 "tolm calc: line 2: Di=1" + std::string(39, 'x') +
                     "...: unknown unit: " + std::string(40, 'x') + "... (mm, cm, m, in, mil)\n"}));
 
+// Mistyped batches through the real program: each is refused before its first row, or computed
+// right, with its bad lines named; none gives an inductance of 0 without a word.
+struct Mistyped {
+  const char* name;
+  std::string input;
+  int status;
+  std::string output;
+  std::string firstErrorLine;
+};
+
+void PrintTo(const Mistyped& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MistypedBatch : public ::testing::TestWithParam<Mistyped> {};
+
+TEST_P(MistypedBatch, IsRefusedOrComputedRight) {
+  const Mistyped& c = GetParam();
+  const PipedResult result = tolm({"calc", "coil1", "--batch", "--method=classic"}, c.input);
+  EXPECT_EQ(result.status, c.status);
+  EXPECT_EQ(result.output, c.output);
+  EXPECT_EQ(result.errors.substr(0, result.errors.find('\n')), c.firstErrorLine);
+}
+
+const std::string header = "Di,d,N,L_nH,l_mm,guarded,failure\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MistypedBatch,
+    ::testing::Values(
+        Mistyped{"ByteOrderMark",
+                 "\xEF\xBB\xBF"
+                 "Di,d,N\n10,1,20\n",
+                 0, header + csvAnswer, ""},
+        Mistyped{"CaseOfAField", "DI,d,N\n10,1,20\n", 2, "",
+                 "tolm calc: line 1: column `DI` is not a field of coil1; did you mean `Di`?"},
+        Mistyped{"CaseOfTurns", "Di,d,n\n10,1,20\n", 2, "",
+                 "tolm calc: line 1: column `n` is not a field of coil1; did you mean `N`?"},
+        Mistyped{"Misspelt", "Dii,d,N\n10,1,20\n", 2, "",
+                 "tolm calc: line 1: no column gives Di (the fields of coil1: Di, d, N); not "
+                 "fields: `Dii` (did you mean `Di`?)"},
+        Mistyped{"WordForAField", "Di,d,turns\n10,1,20\n", 2, "",
+                 "tolm calc: line 1: no column gives N (the fields of coil1: Di, d, N); not "
+                 "fields: `turns`"},
+        Mistyped{"MissingColumn", "Di,d\n10,1\n", 2, "",
+                 "tolm calc: line 1: no column gives N (the fields of coil1: Di, d, N)"},
+        Mistyped{"EmptyCell", "Di,d,N\n12,,10\n10,1,20\n", 2,
+                 header + "12,,10,,,,line 2: d is empty\n" + csvAnswer,
+                 "tolm calc: line 2: d is empty"},
+        Mistyped{
+            "ExtraColumns", "id,Di,note,d,N\nA,10,\"x, y\",1,20\n", 0,
+            "id,Di,note,d,N,L_nH,l_mm,guarded,failure\nA,10,\"x, y\",1,20,1606.942,20,false,\n",
+            ""}));
+
 // A spreadsheet's byte-order mark before the header is passed over, in either format.
 TEST(BatchThroughAPipe, PassesOverAByteOrderMark) {
   PipedResult result = tolm({"calc", "coil1", "--batch", "--method=classic"},
