@@ -228,7 +228,7 @@ TEST(CalcCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
       {{"wire", "l=1ft"}, "tolm calc: l=1ft: unknown unit: ft (mm, cm, m, in, mil)"},
       {{"coil1", "N=4mm"}, "tolm calc: N=4mm: takes no unit"},
       {{"wire", "l=1e39"}, "tolm calc: l=1e39: too large"},
-      {{"wire", "l=1:2"}, "tolm calc: l=1:2: a range is START:STOP:STEP"},
+      {{"wire", "l=1:2:3:4"}, "tolm calc: l=1:2:3:4: a range is START:STOP or START:STOP:STEP"},
       {{"coil1", "Di=1:1000:1", "N=1:1000:1", "d=1:2:1"},
        "tolm calc: d=1:2:1: more than 1000000 designs in one command"},
       {{"wire", "--colour"}, "tolm calc: --colour: unknown option"},

@@ -162,7 +162,9 @@ TEST(DesignCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
        "tolm design: Di=5: Di is the unknown here; another is solved for with --solve"},
       {{"coil1", "L=1", "l=5"}, "tolm design: l=5: a result of coil1, not an input (L, Di, d)"},
       {{"coil1", "L=1", "x=5"}, "tolm design: x=5: unknown field of coil1 (L, Di, d)"},
-      {{"coil1", "L=10H"}, "tolm design: L=10H: unknown unit: H (nH, uH, mH)"},
+      {{"coil1", "L=10MH"},
+       "tolm design: L=10MH: unknown unit: MH (pH, nH, uH, mH, H); did you mean mH? M is mega, m "
+       "milli"},
       {{"coil1", "L=1", "--solve=d"}, "tolm design: --solve=d: coil1 is solved for N, Di"},
       {{"coil1", "L=1", "--method=exact"},
        "tolm design: --method=exact: unknown method (accurate or classic)"},

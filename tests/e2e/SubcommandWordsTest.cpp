@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/PipedCommand.h"
+#include "tests/harness/TemporaryDirectory.h"
+
+namespace tolm::e2e {
+namespace {
+
+using testing::TemporaryDirectory;
+
+PipedResult tolm(const std::vector<std::string>& arguments, const std::string& input = "") {
+  TemporaryDirectory directory;
+  std::vector<std::string> argv = {TOLM_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return runPiped(argv, directory.path(), input);
+}
+
+std::string firstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+// Values as people type them, through the real program: the prefix's case counts, the usual
+// spellings are taken, a decimal comma is named, and a range without a step steps by 1.
+TEST(SubcommandValues, TakeWhatPeopleTypeAndNameWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string firstLine;  // of the output when it succeeds, else of the errors
+  };
+  const std::vector<std::string> csv = {"--format=csv", "--method=classic"};
+  const auto calc = [&](std::vector<std::string> values) {
+    values.insert(values.begin(), {"calc", "coil1"});
+    values.insert(values.end(), csv.begin(), csv.end());
+    return values;
+  };
+  const Case cases[] = {
+      {calc({"Di=0.5inch", "d=40mil", "N=10"}), 0, "Cyl. coil 1,12.7,1.016,10,1000,10.16,false,"},
+      {calc({"Di=0.5\"", "d=1016um", "N=10"}), 0, "Cyl. coil 1,12.7,1.016,10,1000,10.16,false,"},
+      {calc({"Di=1.27 cm", "d=1016 µm", "N=10"}), 0, "Cyl. coil 1,12.7,1.016,10,1000,10.16,false,"},
+      {calc({"Di=10", "d=1", "N=1:2"}), 0, "Cyl. coil 1,10,1,1,17.89549,1,false,"},
+      {calc({"Di=1MM", "d=1", "N=1"}), 2,
+       "tolm calc: Di=1MM: unknown unit: MM (mm, cm, m, in, mil); did you mean mm? M is mega, m "
+       "milli"},
+      {calc({"Di=10,5", "d=1", "N=1"}), 2,
+       "tolm calc: Di=10,5: a decimal comma: use a point for decimals (10.5)"},
+      {{"design", "coil1", "L=1MH", "Di=10", "d=1"},
+       2,
+       "tolm design: L=1MH: unknown unit: MH (pH, nH, uH, mH, H); did you mean mH? M is mega, m "
+       "milli"},
+      {{"design", "coil1", "L=1 mH", "Di=10", "d=1", "--format=csv", "--method=classic"},
+       0,
+       "Cyl. coil 1,N,classic,1e+06,10,1,10164.498,true,"},
+  };
+  for (const Case& c : cases) {
+    const PipedResult result = tolm(c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.firstLine;
+    const std::string shown =
+        c.status == 0 ? result.output.substr(result.output.find('\n') + 1) : result.errors;
+    EXPECT_EQ(firstLine(shown).substr(0, c.firstLine.size()), c.firstLine);
+  }
+}
+
+}  // namespace
+}  // namespace tolm::e2e
