@@ -4,8 +4,10 @@
 
 #include "accurate/ClassicComparison.h"
 #include "accurate/StructureInductance.h"
+#include "cli/ClassicFailureWords.h"
 #include "formulas/SinglePrecision.h"
 #include "structures/Failure.h"
+#include "structures/FailureWords.h"
 #include "structures/NumberText.h"
 
 namespace tolm {
@@ -135,7 +137,7 @@ void DesignColumns::computeAccurate(const DesignValues& inputs, ComputedDesign& 
   try {
     design.accurate = accurate::structureInductance(structure_, inputs);
   } catch (const Failure& failure) {
-    design.accurateFailure = failure.what();
+    design.accurateFailure = failureWords(failure);
     if (!computesClassic(method_)) design.failure = design.accurateFailure;
   }
 }
@@ -157,7 +159,10 @@ void DesignColumns::computeClassic(const std::vector<float>& inputValues,
       if (stored == guardValue && inputValues[i] != guardValue)
         design.outcome.fieldsAtGuard.push_back(inputFields_[i]->symbol);
     }
-    design.failure = failure.what();
+    DesignValues given{};
+    for (std::size_t i = 0; i < inputFields_.size(); ++i)
+      inputFields_[i]->of(given) = inputValues[i];
+    design.failure = classicFailureWords(structure_, given, failure);
   }
 }
 

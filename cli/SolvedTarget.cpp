@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "structures/Failure.h"
+#include "structures/FailureWords.h"
 
 namespace tolm {
 
@@ -12,10 +13,7 @@ SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
   try {
     target.outcome = designFor(problem, method, methods);
   } catch (const Failure& failure) {
-    // The reasons a design has none are the solver's own words; other failures keep their kind.
-    target.failure = failure.kind() == FailureKind::OutsideModel && !failure.detail().empty()
-                         ? failure.detail()
-                         : failure.what();
+    target.failure = failureWords(failure);
   } catch (const std::exception& error) {
     target.failure = error.what();
   }

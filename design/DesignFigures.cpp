@@ -1,6 +1,7 @@
 #include "design/DesignFigures.h"
 
 #include "structures/Failure.h"
+#include "structures/FailureWords.h"
 
 namespace tolm {
 namespace {
@@ -10,7 +11,7 @@ MethodFigure figureOf(const InductanceMethod& method, StructureId structure,
   try {
     return {method(structure, values), {}};
   } catch (const Failure& failure) {
-    return {std::nullopt, failure.what()};
+    return {std::nullopt, failureWords(failure)};
   }
 }
 

@@ -110,9 +110,9 @@ TEST(CalcCommand, AFailedDesignIsNamedInWordsWithStatusOne) {
   CalcRun run = classicCalc({"wire", "l=0", "d=1"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(
-      run.errors,
-      "tolm calc: Wire: l = 0 mm, d = 1 mm -> failed: Illegal function call: the logarithm of 0\n");
+  EXPECT_EQ(run.errors,
+            "tolm calc: Wire: l = 0 mm, d = 1 mm -> failed: the wire length l must be greater than "
+            "zero\n");
 
   run = classicCalc({"spiral", "Do=10", "s=1", "d=1", "N=10"});
   EXPECT_EQ(run.status, 1);
@@ -122,18 +122,19 @@ TEST(CalcCommand, AFailedDesignIsNamedInWordsWithStatusOne) {
 
   run = classicCalc({"coil1", "Di=1e30", "d=1e30", "N=1e30", "--format=json"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out,
-            R"({"structure":"Cyl. coil 1","inputs":{"Di_mm":1e+30,"d_mm":1e+30,"N":1e+30},)"
-            R"("guarded":false,"failure":"Overflow"})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"structure":"Cyl. coil 1","inputs":{"Di_mm":1e+30,"d_mm":1e+30,"N":1e+30},)"
+      R"("guarded":false,"failure":"the result is beyond 3.4E+38, the largest single-precision number"})"
+      "\n");
 
   // In a sweep the others go on.
   run = classicCalc({"wire", "l=-1:1:1", "d=1", "--format=csv"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
             "structure,l_mm,d_mm,L_nH,guarded,failure\n"
-            "Wire,-1,1,,false,Illegal function call: the logarithm of a negative number\n"
-            "Wire,0,1,,false,Illegal function call: the logarithm of 0\n"
+            "Wire,-1,1,,false,the wire length l must be greater than zero\n"
+            "Wire,0,1,,false,the wire length l must be greater than zero\n"
             "Wire,1,1,0.17725888,false,\n");
   EXPECT_EQ(run.errors, "");
 }
@@ -153,7 +154,8 @@ TEST(CalcMethods, EachNamesWhatItGaveAndTheStatusFollowsTheDesignsMethod) {
        "",
        1,
        "",
-       "tolm calc: Cyl. coil 1: Di = 1E+20 mm, d = 1 mm, N = 1E+10 -> failed: Overflow; accurate: "
+       "tolm calc: Cyl. coil 1: Di = 1E+20 mm, d = 1 mm, N = 1E+10 -> failed: the result is beyond "
+       "3.4E+38, the largest single-precision number; accurate: "
        "L = 1.502444E+41 nH (1.502444E+38 µH) at low frequency, 1.502444E+41 nH (1.502444E+38 "
        "µH) at high frequency\n"},
       // A guard value stands in for l = 0: both notes, and the accurate model refuses the zero.
@@ -162,7 +164,7 @@ TEST(CalcMethods, EachNamesWhatItGaveAndTheStatusFollowsTheDesignsMethod) {
        0,
        "Cyl. coil 2: Di = 10 mm, l = .00001 mm, d = 1 mm, N = 50 -> k = 5000000, L = "
        "-3.534307E+21 nH (not meaningful: l holds the guard value .00001; negative: outside the "
-       "formula's range); accurate failed: Outside the model: the coil length l must be greater "
+       "formula's range); accurate failed: the coil length l must be greater "
        "than zero\n",
        ""},
       {{"loop", "Di=50", "d=1", "N=4", "--method=accurate"},
@@ -176,13 +178,13 @@ TEST(CalcMethods, EachNamesWhatItGaveAndTheStatusFollowsTheDesignsMethod) {
        "",
        1,
        "",
-       "tolm calc: Wire: l = 100 mm, d = 0 mm -> failed: Outside the model: the wire diameter d "
+       "tolm calc: Wire: l = 100 mm, d = 0 mm -> failed: the wire diameter d "
        "must be greater than zero\n"},
       {{"coil1", "Di=10", "d=1", "N=0", "--method=accurate", "--format=csv"},
        "",
        1,
        "structure,Di_mm,d_mm,N,accurate_low_L_nH,accurate_high_L_nH,failure\n"
-       "Cyl. coil 1,10,1,0,,,Outside the model: the number of turns N must be greater than "
+       "Cyl. coil 1,10,1,0,,,the number of turns N must be greater than "
        "zero\n",
        ""},
       {{"wire", "--batch", "--method=accurate"},
@@ -282,7 +284,7 @@ TEST(CalcBatch, CsvRowsKeepTheirColumnsAndGetTheResults) {
             "name,N,Di_mm,d,L_nH,l_mm,guarded,failure\n"
             "a,20,10,1,1606.942,20,false,\n"
             "\"b, quoted\",5,1cm,22awg,318.77505,3.2190166,false,\n"
-            "c,0,0,1,,,false,Division by zero\n");
+            "c,0,0,1,,,false,the former diameter Di must be greater than zero\n");
   EXPECT_EQ(run.errors, "");
 
   // Result columns already there are written over in place; a field no column gives is given

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             R"({"l":100,"d":1,"results":{"L_nH":99.92929},"guarded":false})"
             "\n"
-            R"({"l":0,"d":1,"guarded":false,"failure":"Illegal function call: the logarithm of 0"})"
+            R"({"l":0,"d":1,"guarded":false,"failure":"the wire length l must be greater than zero"})"
             "\n",
             ""},
         PipeCase{"Failure",
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  1,
                  "",
-                 "tolm calc: Wire: l = 0 mm, d = 1 mm -> failed: Illegal function call: the "
-                 "logarithm of 0"},
+                 "tolm calc: Wire: l = 0 mm, d = 1 mm -> failed: the wire length l "
+                 "must be greater than zero"},
         PipeCase{"MalformedBatchLine",
                  {"wire", "--batch", "--method=classic"},
                  "l,d\n100,x\n",
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "structure,l_mm,d_mm,L_nH,guarded,failure,accurate_low_L_nH,accurate_high_L_nH,"
                  "classic_error_percent,classic_outside_range,accurate_failure\n"
-                 "Wire,100,1e-05,330.0878,true,,,,,false,Outside the model: the wire diameter d "
+                 "Wire,100,1e-05,330.0878,true,,,,,false,the wire diameter d "
                  "must be greater than zero\n"
                  "Wire,100,1,99.92929,false,,104.92916594255026,99.92916594255026,"
                  "-4.7650003944597845,false,\n",
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"l":100,"d":1,"accurate":{"low":{"L_nH":104.92916594255026},)"
                  R"("high":{"L_nH":99.92916594255026}}})"
                  "\n"
-                 R"({"l":0,"d":1,"failure":"Outside the model: the wire length l must be )"
+                 R"({"l":0,"d":1,"failure":"the wire length l must be )"
                  R"(greater than zero"})"
                  "\n",
                  ""},
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  1,
                  "",
-                 "tolm calc: Wire: l = -1 mm, d = 1 mm -> failed: Outside the model: the wire "
+                 "tolm calc: Wire: l = -1 mm, d = 1 mm -> failed: the wire "
                  "length l must be greater than zero"}));
 
 TEST(CalcCommandLine, HelpListsTheSubcommandAndItsUsage) {
