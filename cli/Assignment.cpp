@@ -20,8 +20,8 @@ Assignment readAssignment(const std::string& argument, const std::vector<InputFi
     const std::optional<std::size_t> input = findInputField(inputs, name);
     if (!input) throw UsageError(notAnInput(name));
     if (given[*input]) throw UsageError(name + " is given twice");
-    return {*input,
-            readValueOrRange(std::string_view(argument).substr(equals + 1), inputs[*input].kind)};
+    return {*input, readValueOrRange(std::string_view(argument).substr(equals + 1),
+                                     inputs[*input].kind, inputs[*input].unitless)};
   } catch (const UsageError& error) {
     throw aboutArgument(argument, error);
   }

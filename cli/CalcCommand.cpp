@@ -35,9 +35,15 @@ CalcMethod readMethod(const std::string& name) {
   return *method;
 }
 
+// The inputs, their lengths without a unit in the one --unit names.
+std::vector<InputField> inputsOf(const CalcRequest& request, const DesignColumns& columns) {
+  return withUnitless(columns.inputs(),
+                      request.unit.empty() ? LengthUnit::Millimetre : readUnitless(request.unit));
+}
+
 int runDesigns(const CalcRequest& request, const DesignColumns& columns, OutputFormat format,
                std::ostream& out, std::ostream& errors, const std::string& command) {
-  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), columns.inputs(),
+  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), inputsOf(request, columns),
                             [&](const std::string& name) { return notAnInputOf(columns, name); });
 
   const std::vector<OutputColumn> outputColumns = columns.designColumns();
@@ -64,14 +70,14 @@ int runBatch(const CalcRequest& request, const DesignColumns& columns, OutputFor
              std::istream& in, std::ostream& out, std::ostream& errors,
              const std::string& command) {
   ComputedDesign design;
-  BatchDesigns batch{columns.inputs(), columns.batchColumns(),
+  BatchDesigns batch{inputsOf(request, columns), columns.batchColumns(),
                      [&](const std::vector<float>& inputs, OutputRecord& results) {
                        columns.compute(inputs, design);
                        columns.fillBatchRecord(design, results);
                      }};
   batch.structure = describe(columns.structure()).name;
   batch.fixed =
-      readFixedValues(std::span(request.arguments).subspan(1), columns.inputs(),
+      readFixedValues(std::span(request.arguments).subspan(1), batch.inputs,
                       [&](const std::string& name) { return notAnInputOf(columns, name); });
   const BatchSummary summary = format == OutputFormat::Json
                                    ? runJsonBatch(in, out, errors, command, batch)

@@ -85,7 +85,7 @@ std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& 
     const std::string_view text = reader.text(column, scratch);
     if (text.find_first_not_of(" \t") == text.npos) return field.symbol + " is empty";
     try {
-      row.inputs()[*input] = readValue(text, field.kind);
+      row.inputs()[*input] = readValue(text, field.kind, field.unitless);
     } catch (const UsageError& error) {
       return field.symbol + "=" + shortened(text) + ": " + error.what();
     }

@@ -61,9 +61,15 @@ struct DesignRun {
   SolutionColumns columns;
 };
 
+// The inputs, their lengths without a unit in the one --unit names.
+std::vector<InputField> inputsOf(const DesignRequest& request, const DesignRun& run) {
+  return withUnitless(run.columns.inputs(),
+                      request.unit.empty() ? LengthUnit::Millimetre : readUnitless(request.unit));
+}
+
 int runTargets(const DesignRequest& request, const DesignRun& run, std::ostream& out,
                std::ostream& errors, const std::string& command) {
-  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), run.columns.inputs(),
+  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), inputsOf(request, run),
                             [&](const std::string& name) {
                               return notAnInputOf(run.structure, run.unknown, run.columns, name);
                             });
@@ -96,7 +102,7 @@ int runTargets(const DesignRequest& request, const DesignRun& run, std::ostream&
 
 int runBatch(const DesignRequest& request, const DesignRun& run, std::istream& in,
              std::ostream& out, std::ostream& errors, const std::string& command) {
-  BatchDesigns batch{run.columns.inputs(), run.columns.batchColumns(),
+  BatchDesigns batch{inputsOf(request, run), run.columns.batchColumns(),
                      [&](const std::vector<float>& inputs, OutputRecord& results) {
                        run.columns.fillBatchRecord(
                            solveTarget(run.columns.problemOf(inputs), run.method, run.methods),
@@ -104,7 +110,7 @@ int runBatch(const DesignRequest& request, const DesignRun& run, std::istream& i
                      }};
   batch.structure = describe(run.structure).name;
   batch.fixed = readFixedValues(
-      std::span(request.arguments).subspan(1), run.columns.inputs(), [&](const std::string& name) {
+      std::span(request.arguments).subspan(1), batch.inputs, [&](const std::string& name) {
         return notAnInputOf(run.structure, run.unknown, run.columns, name);
       });
   const BatchSummary summary = run.format == OutputFormat::Json

@@ -22,4 +22,9 @@ std::optional<std::size_t> findInputField(const std::vector<InputField>& fields,
   return std::nullopt;
 }
 
+std::vector<InputField> withUnitless(std::vector<InputField> inputs, LengthUnit unitless) {
+  for (InputField& input : inputs) input.unitless = unitless;
+  return inputs;
+}
+
 }  // namespace tolm

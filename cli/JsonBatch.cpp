@@ -98,12 +98,16 @@ std::optional<std::string> parseLine(const std::string& line, Json& object) {
   return std::nullopt;
 }
 
-float numberOf(const Json& value, ValueKind kind) {
-  if (value.is_string()) return readValue(value.get_ref<const std::string&>(), kind);
+float numberOf(const Json& value, const InputField& field) {
+  if (value.is_string())
+    return readValue(value.get_ref<const std::string&>(), field.kind, field.unitless);
   if (value.is_number_integer() || value.is_number_unsigned() || value.is_number_float()) {
     // Through double, as a typed decimal is read.
     const double wide = value.get<double>();
-    return ValueRange(wide, wide, 1, std::nullopt).at(0);
+    const bool length = field.kind == ValueKind::Length || field.kind == ValueKind::WireDiameter;
+    std::optional<FieldUnit> unit;
+    if (length && field.unitless != LengthUnit::Millimetre) unit = field.unitless;
+    return ValueRange(wide, wide, 1, unit).at(0);
   }
   throw UsageError("not a number");
 }
@@ -129,7 +133,7 @@ std::optional<std::string> readInputs(const Json& object, const BatchDesigns& ba
       if (seen[*input]) return "the field " + field.symbol + " is given twice";
       seen[*input] = true;
       try {
-        row.inputs()[*input] = numberOf(value, field.kind);
+        row.inputs()[*input] = numberOf(value, field);
       } catch (const UsageError& error) {
         return field.symbol + "=" + shortened(value.dump()) + ": " + error.what();
       }

@@ -62,8 +62,11 @@ UsageError unknownUnit(std::string_view unit, std::string_view known,
   return UsageError(words);
 }
 
-std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind) {
-  if (unit.empty()) return std::nullopt;
+std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind, LengthUnit unitless) {
+  const bool length = kind == ValueKind::Length || kind == ValueKind::WireDiameter;
+  if (unit.empty())
+    return length && unitless != LengthUnit::Millimetre ? std::optional<FieldUnit>(unitless)
+                                                        : std::nullopt;
   if (kind == ValueKind::Number) throw UsageError("takes no unit");
   if (kind == ValueKind::Inductance) {
     if (const std::optional<InductanceUnit> found = findInductanceUnit(unit)) return *found;
@@ -123,22 +126,25 @@ std::optional<float> plainDecimal(std::string_view text) {
 
 }  // namespace
 
-float readValue(std::string_view text, ValueKind kind) {
-  if (const std::optional<float> plain = plainDecimal(text)) return *plain;
+float readValue(std::string_view text, ValueKind kind, LengthUnit unitless) {
+  const bool ownUnit = unitless == LengthUnit::Millimetre ||
+                       (kind != ValueKind::Length && kind != ValueKind::WireDiameter);
+  if (ownUnit)
+    if (const std::optional<float> plain = plainDecimal(text)) return *plain;
   const Amount amount = readAmount(text);
   if (kind == ValueKind::WireDiameter) {
     if (const std::optional<double> gauge = gaugeNumber(amount))
       return ValueRange(*gauge, *gauge, 1, LengthUnit::AwgGauge).at(0);
   }
-  const std::optional<FieldUnit> unit = unitFor(amount.unit, kind);
+  const std::optional<FieldUnit> unit = unitFor(amount.unit, kind, unitless);
   // A plain number, millimetres and nanohenries are stored as the prompt stores them.
   if (!unit || isFieldsOwnUnit(*unit)) return amount.number.value;
   return ValueRange(amount.number.wide, amount.number.wide, 1, unit).at(0);
 }
 
-ValueRange readValueOrRange(std::string_view text, ValueKind kind) {
+ValueRange readValueOrRange(std::string_view text, ValueKind kind, LengthUnit unitless) {
   const auto first = text.find(':');
-  if (first == text.npos) return ValueRange(readValue(text, kind));
+  if (first == text.npos) return ValueRange(readValue(text, kind, unitless));
   const std::string form = "a range is START:STOP or START:STOP:STEP";
   const auto second = text.find(':', first + 1);
   if (second != text.npos && text.find(':', second + 1) != text.npos) throw UsageError(form);
@@ -156,9 +162,17 @@ ValueRange readValueOrRange(std::string_view text, ValueKind kind) {
   if (!hasDigit(last.digits)) throw UsageError(form);
   const double stop =
       stepped ? plainPart(text.substr(first + 1, second - first - 1)) : last.number.wide;
-  std::optional<FieldUnit> unit = unitFor(last.unit, kind);
+  std::optional<FieldUnit> unit = unitFor(last.unit, kind, unitless);
   if (unit && isFieldsOwnUnit(*unit)) unit.reset();
   return ValueRange(start, stop, stepped ? last.number.wide : 1, unit);
+}
+
+LengthUnit readUnitless(std::string_view name) {
+  const std::optional<LengthUnit> unit = findLengthUnit(name);
+  if (!unit || *unit == LengthUnit::AwgGauge)
+    throw UsageError("--unit=" + shortened(name) + ": unknown length unit (" +
+                     std::string(lengthUnitNames) + ")");
+  return *unit;
 }
 
 }  // namespace tolm

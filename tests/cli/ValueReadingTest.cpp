@@ -60,6 +60,19 @@ TEST(ReadValue, UnitsAreConvertedToMillimetresInDoubleThenStoredOnce) {
   for (const Case& c : cases) EXPECT_EQ(readValue(c.text, c.kind), c.millimetres) << c.text;
 }
 
+// --unit: a length without a unit is in the one named; other values and units keep theirs.
+TEST(ReadValue, ALengthWithoutAUnitIsInTheUnitGiven) {
+  EXPECT_EQ(readValue("2", K::Length, LengthUnit::Inch), 50.8f);
+  EXPECT_EQ(readValue("0.04", K::WireDiameter, LengthUnit::Inch), 1.016f);
+  EXPECT_EQ(readValue("2mm", K::Length, LengthUnit::Inch), 2.0f);
+  EXPECT_EQ(readValue("2", K::Number, LengthUnit::Inch), 2.0f);
+  EXPECT_EQ(readValue("2", K::Inductance, LengthUnit::Centimetre), 2.0f);
+  EXPECT_EQ(readValue("36awg", K::WireDiameter, LengthUnit::Inch), 0.127f);
+  EXPECT_EQ(readValueOrRange("1:2", K::Length, LengthUnit::Centimetre).at(1), 20.0f);
+  EXPECT_EQ(readUnitless("mil"), LengthUnit::Mil);
+  EXPECT_THROW(readUnitless("awg"), UsageError);
+}
+
 TEST(ReadValue, APlainNumberOrMillimetresStoreWhatThePromptStores) {
   std::mt19937 random(14);
   std::uniform_real_distribution<double> magnitude(-12, 12);

@@ -41,6 +41,11 @@ TEST(SubcommandValues, TakeWhatPeopleTypeAndNameWhatIsWrong) {
       {calc({"Di=0.5\"", "d=1016um", "N=10"}), 0, "Cyl. coil 1,12.7,1.016,10,1000,10.16,false,"},
       {calc({"Di=1.27 cm", "d=1016 µm", "N=10"}), 0, "Cyl. coil 1,12.7,1.016,10,1000,10.16,false,"},
       {calc({"Di=10", "d=1", "N=1:2"}), 0, "Cyl. coil 1,10,1,1,17.89549,1,false,"},
+      {calc({"Di=0.5", "d=0.04", "N=10", "--unit=in"}), 0,
+       "Cyl. coil 1,12.7,1.016,10,1000,10.16,false,"},
+      {calc({"Di=0.5", "d=1mm", "N=10", "--unit", "in"}), 0, "Cyl. coil 1,12.7,1,10,"},
+      {calc({"Di=1", "--unit=ft"}), 2,
+       "tolm calc: --unit=ft: unknown length unit (mm, cm, m, in, mil)"},
       {calc({"Di=1MM", "d=1", "N=1"}), 2,
        "tolm calc: Di=1MM: unknown unit: MM (mm, cm, m, in, mil); did you mean mm? M is mega, m "
        "milli"},
