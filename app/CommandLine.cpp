@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/NearestName.h"
 #include "cli/SubcommandProblem.h"
 
 namespace tolm {
@@ -42,7 +43,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
   const auto decide = [&](Action action) {
     if (!decided && program.remaining_size() == 0) decided = action;
   };
-  program.add_flag_callback("--help", [&] { decide(Action::ShowHelp); })
+  program.add_flag_callback("-h,--help", [&] { decide(Action::ShowHelp); })
       ->trigger_on_parse()
       ->disable_flag_override();
   program.add_flag_callback("--version", [&] { decide(Action::ShowVersion); })
@@ -79,7 +80,16 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
   }
   if (!decided && program.remaining_size() > 0) {
     decided = Action::Refuse;
-    line.error = "unknown argument: " + program.remaining().front();
+    const std::string word = program.remaining().front();
+    if (word.starts_with("-")) {
+      line.error = "unknown argument: " + word;
+    } else {
+      // A word in the place of a command is taken for a mistyped one.
+      line.error = "unknown command '" + word + "'";
+      const auto meant = nearestName(word, {"calc", "design"});
+      line.error += meant ? "; did you mean '" + *meant + "'?" : ".";
+      line.usageAfterError = false;
+    }
   }
   if (calc.parsed() && !decided) {
     noteUnparsedArguments(calc, line.calc.problem);

@@ -42,8 +42,11 @@ int main(int argc, char** argv) {
       std::cout << "tolm " << TOLM_VERSION << '\n';
       return tolm::writtenStatus(programName, std::cout, std::cerr, 0);
     case CommandLine::Action::Refuse:
-      std::cerr << programName << ": " << line.error << '\n'
-                << tolm::usageText(programName, defaultPrinter);
+      std::cerr << programName << ": " << line.error;
+      if (line.usageAfterError)
+        std::cerr << '\n' << tolm::usageText(programName, defaultPrinter);
+      else
+        std::cerr << " See '" << programName << " --help'.\n";
       return 2;
     case CommandLine::Action::RunCalc:
     case CommandLine::Action::RunDesign: {

@@ -15,7 +15,7 @@ CLI::App& addDesignSubcommand(CLI::App& program, DesignRequest& request) {
         std::pair{"--format", &request.format}, std::pair{"--unit", &request.unit}})
     design.add_option(name, *value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   design.add_flag("--batch", request.batch)->disable_flag_override();
-  design.add_flag("--help", request.help)->disable_flag_override();
+  design.add_flag("-h,--help", request.help)->disable_flag_override();
   return design;
 }
 

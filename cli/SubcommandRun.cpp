@@ -17,7 +17,11 @@ int runSubcommand(const std::string& command, const std::string& synopsis, std::
     return writtenStatus(command, out, errors, work());
   } catch (const UsageError& error) {
     out.flush();
-    errors << command << ": " << error.what() << '\n' << synopsis;
+    errors << command << ": " << error.what();
+    if (error.usage() == UsageError::Usage::Hinted)
+      errors << " See '" << command << " --help'.\n";
+    else
+      errors << '\n' << synopsis;
     return refusedStatus;
   }
 }

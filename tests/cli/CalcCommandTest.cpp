@@ -218,9 +218,6 @@ TEST(CalcCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
   };
   const Case cases[] = {
       {{}, "tolm calc: no structure given (wire, stub, loop, spiral, coil1, coil2 or 1 to 6)"},
-      {{"7"}, "tolm calc: 7: unknown structure (wire, stub, loop, spiral, coil1, coil2 or 1 to 6)"},
-      {{"Wire"},
-       "tolm calc: Wire: unknown structure (wire, stub, loop, spiral, coil1, coil2 or 1 to 6)"},
       {{"wire", "x=1"}, "tolm calc: x=1: unknown field of wire (l, d)"},
       {{"wire", "D=1"}, "tolm calc: D=1: unknown field of wire (l, d)"},
       {{"wire", "L=1"}, "tolm calc: L=1: a result of wire, not an input (l, d)"},
@@ -249,6 +246,24 @@ TEST(CalcCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
     EXPECT_EQ(run.out, "") << c.error;
     EXPECT_EQ(firstLine(run.errors), c.error);
     EXPECT_EQ(run.errors.substr(c.error.size() + 1, 22), "Usage: tolm calc STRUC") << c.error;
+  }
+}
+
+// A structure it does not know is named in one line, with the one meant where it is near one.
+TEST(CalcCommand, NamesAnUnknownStructureInOneLine) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"7"},
+       "tolm calc: unknown structure '7' (wire, stub, loop, spiral, coil1, coil2 or 1 to 6). See "
+       "'tolm calc --help'.\n"},
+      {{"Wire", "l=1"},
+       "tolm calc: unknown structure 'Wire'; did you mean 'wire'? See 'tolm calc --help'.\n"},
+      {{"coil", "--batch"},
+       "tolm calc: unknown structure 'coil'; did you mean 'coil1'? See 'tolm calc --help'.\n"},
+  };
+  for (const auto& [arguments, errors] : cases) {
+    const CalcRun run = calc(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, errors);
   }
 }
 

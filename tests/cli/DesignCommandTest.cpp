@@ -153,8 +153,6 @@ TEST(DesignCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
   };
   const Case cases[] = {
       {{}, "tolm design: no structure given (wire, stub, loop, spiral, coil1, coil2 or 1 to 6)"},
-      {{"coil3", "L=1"},
-       "tolm design: coil3: unknown structure (wire, stub, loop, spiral, coil1, coil2 or 1 to 6)"},
       {{"coil1", "Di=12", "d=1"}, "tolm design: no target given: L=TARGET, as in L=10uH"},
       {{"coil1", "L=1", "N=5"},
        "tolm design: N=5: N is the unknown here; another is solved for with --solve"},

@@ -68,5 +68,42 @@ TEST(SubcommandValues, TakeWhatPeopleTypeAndNameWhatIsWrong) {
   }
 }
 
+// -h is --help wherever --help works.
+TEST(SubcommandWords, DashHIsHelp) {
+  for (const std::vector<std::string>& where :
+       {std::vector<std::string>{}, std::vector<std::string>{"calc"},
+        std::vector<std::string>{"design"}, std::vector<std::string>{"calc", "coil1"}}) {
+    std::vector<std::string> shortForm = where, longForm = where;
+    shortForm.emplace_back("-h");
+    longForm.emplace_back("--help");
+    const PipedResult help = tolm(longForm);
+    const PipedResult result = tolm(shortForm);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, help.output);
+    EXPECT_EQ(result.output.rfind("Usage: tolm", 0), 0u) << result.output;
+  }
+}
+
+// A word it does not know in the place of a command or a structure gets one line, with the one
+// meant where it is near one, and a pointer to the help.
+TEST(SubcommandWords, AnUnknownCommandOrStructureGetsOneLineAndAHint) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"cal", "wire", "l=1"},
+       "tolm: unknown command 'cal'; did you mean 'calc'? See 'tolm --help'.\n"},
+      {{"print"}, "tolm: unknown command 'print'. See 'tolm --help'.\n"},
+      {{"calc", "coil", "Di=1"},
+       "tolm calc: unknown structure 'coil'; did you mean 'coil1'? See 'tolm calc --help'.\n"},
+      {{"design", "spirl", "L=1uH"},
+       "tolm design: unknown structure 'spirl'; did you mean 'spiral'? See 'tolm design "
+       "--help'.\n"},
+  };
+  for (const auto& [arguments, errors] : cases) {
+    const PipedResult result = tolm(arguments);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.errors, errors);
+  }
+}
+
 }  // namespace
 }  // namespace tolm::e2e
