@@ -49,7 +49,7 @@ int runDesigns(const CalcRequest& request, const DesignColumns& columns, OutputF
   const std::vector<OutputColumn> outputColumns = columns.designColumns();
   const std::unique_ptr<RecordWriter> writer = makeRecordWriter(format, out, outputColumns);
   // A single design that fails in text is the command's error line.
-  const bool failureIsError = sweep.count() == 1 && format == OutputFormat::Text;
+  const bool failureIsError = sweep.count() == 1 && isText(format);
   ComputedDesign design;
   OutputRecord record;
   std::size_t failed = 0;

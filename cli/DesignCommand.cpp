@@ -9,6 +9,7 @@
 #include "cli/Assignment.h"
 #include "cli/Batch.h"
 #include "cli/DesignText.h"
+#include "cli/ReadableText.h"
 #include "cli/DesignUsage.h"
 #include "cli/OutputFormat.h"
 #include "cli/RecordWriter.h"
@@ -76,12 +77,13 @@ int runTargets(const DesignRequest& request, const DesignRun& run, std::ostream&
   if (!sweep.given(0)) throw UsageError("no target given: L=TARGET, as in L=10uH");
 
   std::unique_ptr<RecordWriter> writer;
-  if (run.format != OutputFormat::Text)
+  if (!isText(run.format))
     writer = makeRecordWriter(run.format, out, run.columns.targetColumns());
   // A single target without a solution in text is the command's error line.
-  const bool failureIsError = sweep.count() == 1 && run.format == OutputFormat::Text;
+  const bool failureIsError = sweep.count() == 1 && isText(run.format);
   OutputRecord record;
   std::size_t failed = 0;
+  bool firstBlock = true;
   sweep.forEach([&](const std::vector<float>& inputValues) {
     const SolvedTarget target =
         solveTarget(run.columns.problemOf(inputValues), run.method, run.methods);
@@ -91,8 +93,13 @@ int runTargets(const DesignRequest& request, const DesignRun& run, std::ostream&
       writer->write(record);
     } else if (failureIsError && !target.outcome) {
       errors << command << ": " << targetLine(target) << '\n';
-    } else {
+    } else if (run.format == OutputFormat::TextLine) {
       out << targetLine(target) << '\n' << designLines(target);
+    } else {
+      // A readable block a target, a blank line between two.
+      if (!firstBlock) out << '\n';
+      firstBlock = false;
+      out << targetBlock(target);
     }
   });
   if (writer) writer->flush();

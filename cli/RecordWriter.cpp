@@ -9,6 +9,7 @@
 #include "cli/CsvReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/OutputValueText.h"
+#include "cli/ReadableText.h"
 #include "formulas/SinglePrecision.h"
 #include "structures/NumberText.h"
 
@@ -72,7 +73,7 @@ class LineWriter : public RecordWriter {
   std::vector<OutputColumn> columns_;
 };
 
-class TextWriter : public LineWriter {
+class TextLineWriter : public LineWriter {
  public:
   using LineWriter::LineWriter;
 
@@ -80,6 +81,25 @@ class TextWriter : public LineWriter {
   void appendLine(std::string& text, const OutputRecord& record) const override {
     text += designLine(columns_, record);
   }
+};
+
+// A readable block a design, a blank line between two.
+class TextBlockWriter : public RecordWriter {
+ public:
+  TextBlockWriter(std::ostream& out, std::vector<OutputColumn> columns)
+      : buffer_(out), columns_(std::move(columns)) {}
+  void write(const OutputRecord& record) final {
+    if (!first_) buffer_.text() += '\n';
+    first_ = false;
+    buffer_.text() += designBlock(columns_, record);
+    buffer_.written();
+  }
+  void flush() final { buffer_.flush(); }
+
+ private:
+  OutputBuffer buffer_;
+  std::vector<OutputColumn> columns_;
+  bool first_ = true;
 };
 
 class JsonLinesWriter : public LineWriter {
@@ -189,10 +209,12 @@ std::unique_ptr<RecordWriter> makeRecordWriter(OutputFormat format, std::ostream
       return std::make_unique<JsonLinesWriter>(out, std::move(columns));
     case OutputFormat::Csv:
       return std::make_unique<CsvWriter>(out, std::move(columns));
+    case OutputFormat::TextLine:
+      return std::make_unique<TextLineWriter>(out, std::move(columns));
     case OutputFormat::Text:
       break;
   }
-  return std::make_unique<TextWriter>(out, std::move(columns));
+  return std::make_unique<TextBlockWriter>(out, std::move(columns));
 }
 
 }  // namespace tolm

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/ReadableNumber.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 

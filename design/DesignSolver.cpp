@@ -12,7 +12,7 @@
 #include "design/PracticalValues.h"
 #include "design/UnknownRange.h"
 #include "structures/Failure.h"
-#include "structures/NumberText.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {
@@ -29,7 +29,7 @@ bool clearlyAbove(double a, double b) {
 }
 
 std::string text(double value) {
-  return freeNumberText(static_cast<float>(value));
+  return readableFigure(value);
 }
 
 [[noreturn]] void refuse(std::string reason) {

@@ -9,7 +9,7 @@
 #include "design/Winding.h"
 #include "formulas/Calculations.h"
 #include "structures/Failure.h"
-#include "structures/NumberText.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr float infinity = std::numeric_limits<float>::infinity();
 
 std::string text(double value) {
-  return freeNumberText(static_cast<float>(value));
+  return readableFigure(value);
 }
 
 // The nearest single-precision value at or above (below) a bound.

@@ -52,12 +52,13 @@ TEST(CalcCommand, WritesADesignInEachFormat) {
     std::string out;
   };
   const Case cases[] = {
-      {{"wire", "l=100", "d=1"}, "Wire: l = 100 mm, d = 1 mm -> L = 99.92929 nH\n"},
-      {{"2", "l=10cm", "s=10", "d=1"},
+      // Text for people: a block a design; text-line the one line scripts grep.
+      {{"wire", "l=100", "d=1"}, "Wire: l = 100 mm, d = 1 mm\n  classic:  L = 99.9293 nH\n"},
+      {{"2", "l=10cm", "s=10", "d=1", "--format=text-line"},
        "Stub: l = 100 mm, s = 10 mm, d = 1 mm -> L = 128.9366 nH\n"},
-      {{"loop", "Di=50", "d=1", "N=4"},
-       "Loop: Di = 50 mm, d = 1 mm, N = 4 -> t = 2 mm, L = 1710.787 nH\n"},
-      {{"coil1", "Di=10", "d=1", "N=20"},
+      {{"loop", "Di=50", "d=0.5", "N=4"},
+       "Loop: Di = 50 mm, d = 0.5 mm, N = 4\n  classic:  t = 1 mm, L = 2.02409 µH (2024.09 nH)\n"},
+      {{"coil1", "Di=10", "d=1", "N=20", "--format=text-line"},
        "Cyl. coil 1: Di = 10 mm, d = 1 mm, N = 20 -> L = 1606.942 nH (1.606942 µH), l = 20 mm\n"},
       {{"coil1", "N=30", "d=1", "Di=10", "--format=json"},
        R"({"structure":"Cyl. coil 1","inputs":{"Di_mm":10.0,"d_mm":1.0,"N":30.0},)"
@@ -67,7 +68,7 @@ TEST(CalcCommand, WritesADesignInEachFormat) {
        "structure,Di_mm,l_mm,d_mm,N,k,L_nH,guarded,failure\n"
        "Cyl. coil 2,25.4,20,0.5,120,3,303900.34,false,\n"},
       // A zero the calculation replaces is stored, and the result is marked.
-      {{"wire", "l=100"},
+      {{"wire", "l=100", "--format=text-line"},
        "Wire: l = 100 mm, d = .00001 mm -> L = 330.0878 nH (not meaningful: d holds the "
        "guard value .00001)\n"},
       {{"stub", "l=100", "--format=json"},
@@ -159,7 +160,7 @@ TEST(CalcMethods, EachNamesWhatItGaveAndTheStatusFollowsTheDesignsMethod) {
        "L = 1.502444E+41 nH (1.502444E+38 µH) at low frequency, 1.502444E+41 nH (1.502444E+38 "
        "µH) at high frequency\n"},
       // A guard value stands in for l = 0: both notes, and the accurate model refuses the zero.
-      {{"coil2", "Di=10", "d=1", "N=50"},
+      {{"coil2", "Di=10", "d=1", "N=50", "--format=text-line"},
        "",
        0,
        "Cyl. coil 2: Di = 10 mm, l = .00001 mm, d = 1 mm, N = 50 -> k = 5000000, L = "
@@ -167,7 +168,7 @@ TEST(CalcMethods, EachNamesWhatItGaveAndTheStatusFollowsTheDesignsMethod) {
        "formula's range); accurate failed: the coil length l must be greater "
        "than zero\n",
        ""},
-      {{"loop", "Di=50", "d=1", "N=4", "--method=accurate"},
+      {{"loop", "Di=50", "d=1", "N=4", "--method=accurate", "--format=text-line"},
        "",
        0,
        "Loop: Di = 50 mm, d = 1 mm, N = 4 -> accurate: L = 1875.973 nH at low frequency, "
@@ -231,7 +232,8 @@ TEST(CalcCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
       {{"coil1", "Di=1:1000:1", "N=1:1000:1", "d=1:2:1"},
        "tolm calc: d=1:2:1: more than 1000000 designs in one command"},
       {{"wire", "--colour"}, "tolm calc: --colour: unknown option"},
-      {{"wire", "--format=xml"}, "tolm calc: --format=xml: unknown format (text, json or csv)"},
+      {{"wire", "--format=xml"},
+       "tolm calc: --format=xml: unknown format (text, text-line, json or csv)"},
       {{"wire", "--method=fast"},
        "tolm calc: --method=fast: unknown method (classic, accurate or both)"},
       {{"wire", "--batch", "--format=text"},

@@ -65,7 +65,7 @@ const NoSolution noSolutions[] = {
     {"Coil1DiBeyondTheLimit", S::Coil1, "Di", 1e15, {{"d", 1}, {"N", 10}},
      "the target needs Di above 1000000 mm; "},
     {"WireShorterThanItsDiameter", S::Wire, "l", 0.01, {{"d", 1}},
-     "the target needs a wire shorter than its diameter (l below 1 mm); .1772589 nH at l = 1 mm is already more"},
+     "the target needs a wire shorter than its diameter (l below 1 mm); 0.1772589 nH at l = 1 mm is already more"},
     {"ZeroDiameter", S::Coil1, "N", 1000, {{"Di", 10}}, "d must be above 0 mm"},
     {"ZeroTarget", S::Coil1, "N", 0, {{"Di", 10}, {"d", 1}}, "the target L must be above 0 nH"},
     {"HalfATurnKnown", S::Loop, "Di", 1000, {{"d", 1}, {"N", 0.5}}, "N must be at least 1"},
@@ -128,7 +128,7 @@ TEST(DesignSolver, TakesARoundingWobbleForNoPeak) {
             "the target needs more turns than fit inside Do (at m");
   EXPECT_EQ(reasonFor(problemOf(S::Spiral, "N", 1e30, {{"Do", 1e5}, {"s", 0.5}, {"d", 1}}),
                       designMethods().accurate),
-            "the target needs more turns than fit inside Do (at most 33333); 3.871991E+13 nH at N "
+            "the target needs more turns than fit inside Do (at most 33333); 3.871991e13 nH at N "
             "= 33333 is the most");
 }
 

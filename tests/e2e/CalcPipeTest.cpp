@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CalcThroughAPipe,
     ::testing::Values(
         PipeCase{"Text",
-                 {"coil1", "Di=1cm", "d=1", "N=20", "--method=classic"},
+                 {"coil1", "Di=1cm", "d=1", "N=20", "--method=classic", "--format=text-line"},
                  "",
                  0,
                  "Cyl. coil 1: Di = 10 mm, d = 1 mm, N = 20 -> L = 1606.942 nH (1.606942 µH), "
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Without --method both: the classic result called negative, the accurate one at both
         // frequency limits, and the classic error.
         PipeCase{"BothText",
-                 {"coil2", "Di=10", "d=1", "l=2", "N=50"},
+                 {"coil2", "Di=10", "d=1", "l=2", "N=50", "--format=text-line"},
                  "",
                  0,
                  "Cyl. coil 2: Di = 10 mm, l = 2 mm, d = 1 mm, N = 50 -> k = 25, L = -448216.3 nH "

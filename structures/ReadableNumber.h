@@ -11,6 +11,9 @@ std::string readableNumber(double value, int significantDigits);
 // The shortest text that reads back to the value, for a value given.
 std::string readableNumber(float value);
 
+// A figure a message quotes: the seven significant digits a single-precision value holds.
+std::string readableFigure(double value);
+
 // An inductance in the unit that fits it, with the nanohenries beside it when that is another:
 // "128.937 nH", "1.60694 µH (1606.94 nH)", "12.3457 mH (1.23457e7 nH)".
 std::string readableInductance(double nanohenries, int significantDigits);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/ReadableNumber.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {

@@ -1,7 +1,8 @@
-#include "cli/ReadableNumber.h"
+#include "structures/ReadableNumber.h"
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace tolm {
@@ -51,6 +52,11 @@ std::string readableNumber(float value) {
   const auto written =
       std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
   return laidOut(std::string_view(text, written.ptr));
+}
+
+std::string readableFigure(double value) {
+  const bool single = std::fabs(value) < std::numeric_limits<float>::max();
+  return readableNumber(single ? double{static_cast<float>(value)} : value, 7);
 }
 
 std::string readableInductance(double nanohenries, int significantDigits) {
