@@ -118,7 +118,9 @@ std::optional<std::string> readInputs(const Json& object, const BatchDesigns& ba
   std::vector<bool> seen(batch.inputs.size());
   std::vector<std::string> unrecognised;
   const auto readFrom = [&](const Json& holder, bool top) -> std::optional<std::string> {
-    for (const auto& [key, value] : holder.items()) {
+    for (const auto& item : holder.items()) {
+      const std::string& key = item.key();
+      const Json& value = item.value();
       const std::optional<std::size_t> input = findInputField(batch.inputs, key);
       if (!input) {
         if (std::optional<std::string> problem = fields.caseAlike(key)) return problem;
