@@ -17,8 +17,8 @@ struct CommandLine {
   // False for a mistyped command: the reason, with the command meant, is followed by a pointer to
   // --help instead of the usage.
   bool usageAfterError = true;
-  CalcRequest calc;         // for RunCalc, its problems included
-  DesignRequest design;     // for RunDesign, its problems included
+  CalcRequest calc;      // for RunCalc, its problems included
+  DesignRequest design;  // for RunDesign, its problems included
   // --accurate: a line below the panels gives the accurate inductance after each calculation.
   bool accurateLine = false;
 };

@@ -9,9 +9,9 @@
 #include "cli/Assignment.h"
 #include "cli/Batch.h"
 #include "cli/DesignText.h"
-#include "cli/ReadableText.h"
 #include "cli/DesignUsage.h"
 #include "cli/OutputFormat.h"
+#include "cli/ReadableText.h"
 #include "cli/RecordWriter.h"
 #include "cli/SolutionColumns.h"
 #include "cli/StructureChoice.h"
@@ -77,8 +77,7 @@ int runTargets(const DesignRequest& request, const DesignRun& run, std::ostream&
   if (!sweep.given(0)) throw UsageError("no target given: L=TARGET, as in L=10uH");
 
   std::unique_ptr<RecordWriter> writer;
-  if (!isText(run.format))
-    writer = makeRecordWriter(run.format, out, run.columns.targetColumns());
+  if (!isText(run.format)) writer = makeRecordWriter(run.format, out, run.columns.targetColumns());
   // A single target without a solution in text is the command's error line.
   const bool failureIsError = sweep.count() == 1 && isText(run.format);
   OutputRecord record;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "structures/ReadableNumber.h"
 #include "cli/TextBlock.h"
 #include "structures/FieldTable.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {
@@ -46,7 +46,8 @@ std::string signedPercent(double percent) {
 // The guard value as people write it, in a note written for the values file's form.
 std::string readableNote(std::string note) {
   const std::string written = "guard value .";
-  if (const auto at = note.find(written); at != note.npos) note.insert(at + written.size() - 1, "0");
+  if (const auto at = note.find(written); at != note.npos)
+    note.insert(at + written.size() - 1, "0");
   return note;
 }
 
@@ -179,8 +180,8 @@ std::string targetBlock(const SolvedTarget& target) {
     return std::string(unknown.symbol) + " = " +
            quantity(readableNumber(value, figureDigits), unknown.unit);
   };
-  std::string solution = "  " + assignment(target.outcome->solution.value) +
-                         " by the " + methodName(target.method) + " method";
+  std::string solution = "  " + assignment(target.outcome->solution.value) + " by the " +
+                         methodName(target.method) + " method";
   if (!target.outcome->solution.exact) solution += ", where the inductance steps across the target";
   appendLine(text, solution);
   for (const PracticalDesign& design : target.outcome->designs) {
@@ -195,13 +196,12 @@ std::string targetBlock(const SolvedTarget& target) {
     appendLine(text, label + accurate, indent.size() + 2);
     appendLine(text, indent + classic, indent.size() + 2);
     if (design.accurate.nanohenries && design.classic.nanohenries)
-      if (const std::optional<std::string> sentence = classicErrorSentence(
-              (*design.classic.nanohenries - *design.accurate.nanohenries) /
-              *design.accurate.nanohenries * 100))
+      if (const std::optional<std::string> sentence =
+              classicErrorSentence((*design.classic.nanohenries - *design.accurate.nanohenries) /
+                                   *design.accurate.nanohenries * 100))
         appendLine(text, indent + *sentence, indent.size() + 2);
     if (design.winding)
-      appendLine(text, indent + windingText(problem.structure, *design.winding),
-                 indent.size() + 2);
+      appendLine(text, indent + windingText(problem.structure, *design.winding), indent.size() + 2);
   }
   return text;
 }
