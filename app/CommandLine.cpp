@@ -107,9 +107,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
 
 std::string usageText(std::string_view programName, std::string_view defaultPrinter) {
   const std::string name(programName);
-  return "Usage: " + name + " [--printer=PATH]\n" + "       " + name +
-         " calc STRUCTURE NAME=VALUE... [--format=FORMAT]\n" + "       " + name +
-         " design STRUCTURE L=TARGET NAME=VALUE... [--solve=NAME] [--method=METHOD]\n" +
+  return "Usage: " + name + " [--printer=PATH] [--accurate] [-h|--help] [--version]\n" + "       " +
+         name + " calc STRUCTURE NAME=VALUE... [OPTION...]\n" + "       " + name +
+         " design STRUCTURE L=TARGET NAME=VALUE... [OPTION...]\n" +
          "A full-screen calculator for the inductance of wire structures.\n"
          "\n"
          "  --printer=PATH        send the printed report to PATH instead of " +
@@ -119,16 +119,15 @@ std::string usageText(std::string_view programName, std::string_view defaultPrin
          "  --printer=cups:QUEUE  send it to the CUPS queue (printer or class) QUEUE\n"
          "  --accurate            show the accurate inductance and the classic error below\n"
          "                        the panels after each calculation\n"
-         "  --help                show this help and exit\n"
+         "  -h, --help            show this help and exit\n"
          "  --version             show the version and exit\n"
          "\n"
          "Commands:\n"
-         "  calc                  compute designs without the screen (" +
-         name +
-         " calc --help tells more)\n"
-         "  design          solve for a target inductance (" +
-         name +
-         " design --help tells more)\n"
+         "  calc                  compute designs without the screen\n"
+         "  design                solve for a target inductance\n"
+         "'" +
+         name + " calc --help' and '" + name +
+         " design --help' tell more.\n"
          "\n"
          "The values are kept in tolm1.dat in the current directory.\n";
 }

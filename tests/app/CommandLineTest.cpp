@@ -110,8 +110,9 @@ TEST(CommandLine, AccurateTurnsOnTheAccurateLineOfTheScreen) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = usageText("tolm", "/dev/lp0");
-  EXPECT_EQ(usage.rfind("Usage: tolm [--printer=PATH]\n", 0), 0u);
-  for (const char* option : {"--printer=PATH", "--help", "--version", "/dev/lp0", "calc"})
+  EXPECT_EQ(usage.rfind("Usage: tolm [--printer=PATH] [--accurate] [-h|--help] [--version]\n", 0),
+            0u);
+  for (const char* option : {"--printer=PATH", "--help", "--version", "/dev/lp0", "calc", "design"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

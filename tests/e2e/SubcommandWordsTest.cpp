@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,46 @@ TEST(SubcommandValues, TakeWhatPeopleTypeAndNameWhatIsWrong) {
     const std::string shown =
         c.status == 0 ? result.output.substr(result.output.find('\n') + 1) : result.errors;
     EXPECT_EQ(firstLine(shown).substr(0, c.firstLine.size()), c.firstLine);
+  }
+}
+
+// The help texts fit 80 columns, the first usage line (with its continuation) shows every option,
+// and the fields' symbols are explained, an AWG size as the bare copper's diameter.
+TEST(SubcommandWords, HelpFitsEightyColumnsAndExplainsTheSymbols) {
+  struct Help {
+    std::vector<std::string> arguments;
+    std::vector<std::string> options;
+  };
+  const Help helps[] = {
+      {{"--help"}, {"--printer", "--accurate", "-h", "--help", "--version"}},
+      {{"calc", "--help"}, {"--batch", "--format", "--method", "--unit", "-h", "--help"}},
+      {{"design", "--help"},
+       {"--batch", "--solve", "--method", "--format", "--unit", "-h", "--help"}},
+  };
+  for (const Help& help : helps) {
+    const PipedResult result = tolm(help.arguments);
+    EXPECT_EQ(result.status, 0);
+    std::istringstream lines(result.output);
+    std::string usage;
+    bool inUsage = true;
+    for (std::string line; std::getline(lines, line);) {
+      std::size_t columns = 0;
+      for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      EXPECT_LE(columns, 80u) << line;
+      // The first usage line goes on in lines that start with blanks and a bracket.
+      if (inUsage && (usage.empty() || line.find_first_not_of(' ') > 7))
+        usage += line;
+      else
+        inUsage = false;
+    }
+    for (const std::string& option : help.options)
+      EXPECT_NE(usage.find(option), std::string::npos) << option << " in " << usage;
+  }
+  for (const std::string command : {"calc", "design"}) {
+    const std::string text = tolm({command, "--help"}).output;
+    for (const char* explained :
+         {"\n  k   ", "\n  t   ", "\n  d   ", "\n  Di  ", "\n  Do  ", "\n  s   ", "bare copper"})
+      EXPECT_NE(text.find(explained), std::string::npos) << command << ": " << explained;
   }
 }
 
