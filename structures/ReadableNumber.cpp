@@ -67,7 +67,7 @@ std::string readableInductance(double nanohenries, int significantDigits) {
   double size = 0;
   std::from_chars(text, written.ptr, size);
   size = std::fabs(size);
-  const std::string inNanohenries = readableNumber(nanohenries, significantDigits) + " nH";
+  std::string inNanohenries = readableNumber(nanohenries, significantDigits) + " nH";
   if (!(size >= 1e3) || !std::isfinite(size)) return inNanohenries;
   const bool milli = size >= 1e6;
   return readableNumber(nanohenries / (milli ? 1e6 : 1e3), significantDigits) +

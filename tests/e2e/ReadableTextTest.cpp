@@ -39,7 +39,10 @@ void expectReadable(const std::string& text, const std::string& command) {
   static const std::regex nanohenries(R"(L = (-?[0-9][0-9.e-]*) nH)");
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    SCOPED_TRACE(command + "\n" + line);
+    std::string trace = command;
+    trace += '\n';
+    trace += line;
+    SCOPED_TRACE(trace);
     EXPECT_LE(columnsOf(line), 80u);
     EXPECT_FALSE(std::regex_search(line, leadingPoint));
     for (auto m = std::sregex_iterator(line.begin(), line.end(), exponent);
