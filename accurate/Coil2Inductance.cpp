@@ -4,6 +4,7 @@
 #include "accurate/AccurateMethods.h"
 #include "accurate/CoaxialWinding.h"
 #include "accurate/ModelFailure.h"
+#include "accurate/ModelInputs.h"
 #include "accurate/TurnCount.h"
 
 namespace tolm::accurate {
@@ -12,9 +13,9 @@ namespace tolm::accurate {
 // inside out, stacked straight; the last layer holds what is left from one end, a fractional
 // turn last.
 Inductance coil2Inductance(double Di, double d, double l, double N) {
-  requirePositive(Di, "the inner diameter Di must be greater than zero");
-  requirePositive(d, "the wire diameter d must be greater than zero");
-  requirePositive(l, "the coil length l must be greater than zero");
+  checkModelInput(StructureId::Coil2, "Di", Di);
+  checkModelInput(StructureId::Coil2, "d", d);
+  checkModelInput(StructureId::Coil2, "l", l);
   const auto [whole, fraction] = countTurns(N);
   const double perLayer = std::max(1.0, std::floor(l / d));
   if (perLayer > mostTurns) outsideModel("a layer of more than 1E+12 turns is outside the model");

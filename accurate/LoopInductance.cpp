@@ -2,6 +2,7 @@
 
 #include "accurate/AccurateMethods.h"
 #include "accurate/ModelFailure.h"
+#include "accurate/ModelInputs.h"
 #include "accurate/RingInductance.h"
 
 namespace tolm::accurate {
@@ -11,9 +12,9 @@ namespace tolm::accurate {
 // circular section, N² times the ring formula of the bundle, fractional N included. Each turn's
 // internal inductance mu0·R/4 goes at high frequency.
 Inductance loopInductance(double Di, double d, double N) {
-  requirePositive(Di, "the inner diameter Di must be greater than zero");
-  requirePositive(d, "the wire diameter d must be greater than zero");
-  requirePositive(N, "the number of turns N must be greater than zero");
+  checkModelInput(StructureId::Loop, "Di", Di);
+  checkModelInput(StructureId::Loop, "d", d);
+  checkModelInput(StructureId::Loop, "N", N);
   const double t = std::sqrt(N) * d;
   const double R = (Di + t) / 2;
   const double low = N * N * ringInductance(R, t / 2).low;

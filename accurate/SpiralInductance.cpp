@@ -1,6 +1,7 @@
 #include "accurate/AccurateMethods.h"
 #include "accurate/CoaxialWinding.h"
 #include "accurate/ModelFailure.h"
+#include "accurate/ModelInputs.h"
 #include "accurate/TurnCount.h"
 
 namespace tolm::accurate {
@@ -8,9 +9,9 @@ namespace tolm::accurate {
 // The turns are coplanar rings on the diameters Do - d - 2i·(s + d), i = 0 .. N - 1; a fractional
 // last turn lies on the next diameter inward.
 Inductance spiralInductance(double Do, double s, double d, double N) {
-  requirePositive(Do, "the outer diameter Do must be greater than zero");
-  requirePositive(d, "the wire diameter d must be greater than zero");
-  if (!(s >= 0) || !std::isfinite(s)) outsideModel("the wire spacing s must not be negative");
+  checkModelInput(StructureId::Spiral, "Do", Do);
+  checkModelInput(StructureId::Spiral, "d", d);
+  checkModelInput(StructureId::Spiral, "s", s);
   const auto [whole, fraction] = countTurns(N);
   const long long rings = whole + (fraction > 0 ? 1 : 0);
   const double step = s + d;

@@ -3,6 +3,7 @@
 
 #include "accurate/AccurateMethods.h"
 #include "accurate/ModelFailure.h"
+#include "accurate/ModelInputs.h"
 #include "accurate/ParallelFilaments.h"
 #include "accurate/StraightWire.h"
 
@@ -13,9 +14,9 @@ namespace tolm::accurate {
 // current of each leg crowds to the side facing the other: the two-wire line's arcosh(D/d) takes
 // the place of the ln(2D/d) that two filaments give (the ends are left as they are).
 Inductance stubInductance(double l, double s, double d) {
-  requirePositive(l, "the stub length l must be greater than zero");
-  requirePositive(s, "the stub spacing s must be greater than zero");
-  requirePositive(d, "the wire diameter d must be greater than zero");
+  checkModelInput(StructureId::Stub, "l", l);
+  checkModelInput(StructureId::Stub, "s", s);
+  checkModelInput(StructureId::Stub, "d", d);
   const double D = s + d;
   const Inductance leg = straightWireInductance(l, d / 2);
   const Inductance bar = straightWireInductance(D, d / 2);

@@ -1,12 +1,13 @@
 #include "accurate/AccurateMethods.h"
 #include "accurate/ModelFailure.h"
+#include "accurate/ModelInputs.h"
 #include "accurate/StraightWire.h"
 
 namespace tolm::accurate {
 
 Inductance wireInductance(double l, double d) {
-  requirePositive(l, "the wire length l must be greater than zero");
-  requirePositive(d, "the wire diameter d must be greater than zero");
+  checkModelInput(StructureId::Wire, "l", l);
+  checkModelInput(StructureId::Wire, "d", d);
   return straightWireInductance(l, d / 2);
 }
 

@@ -29,7 +29,7 @@ std::string inductanceText(double nanohenries) {
 
 }  // namespace
 
-std::string accurateLineText(PanelId panel, const DesignValues& entered,
+std::string accurateLineText(StructureId panel, const DesignValues& entered,
                              const DesignValues& calculated, const CalculationOutcome& outcome) {
   std::string line;
   try {
@@ -38,20 +38,19 @@ std::string accurateLineText(PanelId panel, const DesignValues& entered,
            inductanceText(inductance.high) + " (high)";
     // Where the panel shows asterisks, it has no classic result to compare.
     if (outcome.windingFits && !outcome.guardInUse()) {
-      const double classic = fieldNamed(panel, "L")->of(calculated);
+      const double classic = inductanceOf(panel).of(calculated);
       line += "; classic error " +
               accurate::errorPercentText(accurate::classicErrorPercent(classic, inductance.low)) +
               " %";
     }
   } catch (const Failure& failure) {
-    line = "Accurate L: " +
-           (failure.detail().empty() ? std::string(failure.what()) : failure.detail());
+    line = "Accurate L: " + failureText(failure, FailureWording::Reason);
   }
   if (line.size() > TextConsole::columns) line.resize(TextConsole::columns);
   return line;
 }
 
-void showAccurateLine(TextConsole& console, PanelId panel, const DesignValues& entered,
+void showAccurateLine(TextConsole& console, StructureId panel, const DesignValues& entered,
                       const DesignValues& calculated, const CalculationOutcome& outcome) {
   std::string line = accurateLineText(panel, entered, calculated, outcome);
   line.resize(TextConsole::columns, ' ');

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/PanelId.h"
 #include "console/TextConsole.h"
 #include "formulas/Calculations.h"
 #include "structures/DesignValues.h"
+#include "structures/StructureId.h"
 
 namespace tolm {
 
@@ -17,11 +17,11 @@ inline constexpr int accurateLineRow = 26;
 // The accurate inductance of the panel just calculated, from its inputs as entered, at both
 // frequency limits, and the classic formula's error in percent of the low-frequency figure where
 // the panel shows a classic result; or why the accurate methods give none. At most 80 columns.
-std::string accurateLineText(PanelId panel, const DesignValues& entered,
+std::string accurateLineText(StructureId panel, const DesignValues& entered,
                              const DesignValues& calculated, const CalculationOutcome& outcome);
 
 // Shows that line on its row, blanks to its end.
-void showAccurateLine(TextConsole& console, PanelId panel, const DesignValues& entered,
+void showAccurateLine(TextConsole& console, StructureId panel, const DesignValues& entered,
                       const DesignValues& calculated, const CalculationOutcome& outcome);
 
 }  // namespace tolm

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "cli/NearestName.h"
-#include "cli/SubcommandProblem.h"
+#include "cli/args/NearestName.h"
+#include "cli/commands/SubcommandLine.h"
 
 namespace tolm {
 namespace {
@@ -13,17 +13,11 @@ namespace {
 constexpr std::string_view printerPathNeeded =
     "--printer needs a path, as in --printer=/dev/usb/lp0";
 
-// The parser's own words for an option given a value it takes none of, or for a missing value,
-// turned into ours; its message starts with the option's name.
-std::string refusalOf(const CLI::ParseError& error) {
-  std::string what = error.what();
-  if (what.starts_with("--printer")) return std::string(printerPathNeeded);
-  const std::string overrideWords = " was given a disallowed flag override";
-  if (what.ends_with(overrideWords))
-    return "--" + what.substr(0, what.size() - overrideWords.size()) + " takes no value";
-  if (const auto colon = what.find(": "); what.starts_with("--") && colon != what.npos)
-    return what.substr(0, colon) + " needs a value";
-  return what;
+// The parser's words for an option it could not take, in ours.
+std::string programRefusalOf(const CLI::ParseError& error) {
+  if (std::string_view(error.what()).starts_with("--printer"))
+    return std::string(printerPathNeeded);
+  return refusalOf(error);
 }
 
 }  // namespace
@@ -35,7 +29,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
   line.printerPath = defaultPrinter;
 
   CLI::App program;
-  program.set_help_flag();  // --help is ours, and -h is no option
+  program.set_help_flag();  // -h and --help are ours
   program.allow_extras();
   // The first of --help, --version, an empty printer path or an unknown argument decides; an
   // unknown argument is not named until the whole line has been read.
@@ -61,21 +55,17 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
                                         })
       ->trigger_on_parse();
   program.add_flag("--accurate", line.accurateLine)->disable_flag_override();
-  CLI::App& calc = addCalcSubcommand(program, line.calc);
-  CLI::App& design = addDesignSubcommand(program, line.design);
+  SubcommandParse subcommands(program, line.calc, line.design);
 
   std::vector<std::string> words(arguments.begin(), arguments.end());
   std::reverse(words.begin(), words.end());  // the parser takes them last first
   try {
     program.parse(words);
   } catch (const CLI::ParseError& error) {
-    if (calc.parsed()) {
-      line.calc.problem = refusalOf(error);
-    } else if (design.parsed()) {
-      line.design.problem = refusalOf(error);
-    } else if (!decided && program.remaining_size() == 0) {
+    const std::string words = programRefusalOf(error);
+    if (!subcommands.takeRefusal(words) && !decided && program.remaining_size() == 0) {
       decided = Action::Refuse;
-      line.error = refusalOf(error);
+      line.error = words;
     }
   }
   if (!decided && program.remaining_size() > 0) {
@@ -91,14 +81,10 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
       line.usageAfterError = false;
     }
   }
-  if (calc.parsed() && !decided) {
-    noteUnparsedArguments(calc, line.calc.problem);
-    line.action = Action::RunCalc;
-    return line;
-  }
-  if (design.parsed() && !decided) {
-    noteUnparsedArguments(design, line.design.problem);
-    line.action = Action::RunDesign;
+  if (subcommands.given() != SubcommandParse::Given::None && !decided) {
+    subcommands.noteUnparsedArguments();
+    line.action =
+        subcommands.given() == SubcommandParse::Given::Calc ? Action::RunCalc : Action::RunDesign;
     return line;
   }
   line.action = decided.value_or(Action::RunCalculator);

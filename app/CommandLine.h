@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/CalcRequest.h"
-#include "cli/DesignRequest.h"
+#include "cli/commands/CalcRequest.h"
+#include "cli/commands/DesignRequest.h"
 
 namespace tolm {
 

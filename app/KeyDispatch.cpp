@@ -20,25 +20,25 @@ constexpr unsigned char saveKey = scan::F7, pagesKey = scan::F1, headingKey = sc
                         downKey = scan::Down, upKey = scan::Up, saverKey = chr::SectionSign;
 
 struct Neighbours {
-  PanelId right, left;
+  StructureId right, left;
 };
 constexpr Neighbours neighbours[] = {
-    {PanelId::Stub, PanelId::Loop},    {PanelId::Loop, PanelId::Wire},
-    {PanelId::Wire, PanelId::Stub},    {PanelId::Coil1, PanelId::Coil2},
-    {PanelId::Coil2, PanelId::Spiral}, {PanelId::Spiral, PanelId::Coil1},
+    {StructureId::Stub, StructureId::Loop},    {StructureId::Loop, StructureId::Wire},
+    {StructureId::Wire, StructureId::Stub},    {StructureId::Coil1, StructureId::Coil2},
+    {StructureId::Coil2, StructureId::Spiral}, {StructureId::Spiral, StructureId::Coil1},
 };
 
-int indexOf(PanelId panel) {
+int indexOf(StructureId panel) {
   return static_cast<int>(panel) - 1;
 }
-bool inTopRow(PanelId panel) {
+bool inTopRow(StructureId panel) {
   return static_cast<int>(panel) <= 3;
 }
-PanelId panelAt(int number) {
-  return static_cast<PanelId>(number);
+StructureId panelAt(int number) {
+  return static_cast<StructureId>(number);
 }
 
-DispatchLevel enterPanel(TextConsole& console, PanelId panel) {
+DispatchLevel enterPanel(TextConsole& console, StructureId panel) {
   clearSelectionMarkers(console);
   const ScreenText& marker = panelLayout(panel).marker;
   showText(console, marker.row, marker.column, marker.text);
@@ -64,18 +64,19 @@ DispatchLevel saveScreen(Services& services, const DesignValues& values) {
 DispatchLevel atMenu(Services& services, DesignValues& values, const KeyCode& key) {
   const unsigned char last = lastCharacter(key);
   if (last == saveKey) saveValuesAndExit(values, services.valuesFile, services.files);
-  if (key.size() == 1 && key[0] >= '1' && key[0] <= '6')
-    return enterPanel(services.console, panelAt(key[0] - '0'));
+  if (key.isCharacter() && last >= '1' && last <= '6')
+    return enterPanel(services.console, panelAt(last - '0'));
   if (last == pagesKey) return showPages(services, values);
   if (last == saverKey) return saveScreen(services, values);
   return MenuLevel{};
 }
 
-DispatchLevel atPanel(Services& services, DesignValues& values, PanelId panel, const KeyCode& key) {
+DispatchLevel atPanel(Services& services, DesignValues& values, StructureId panel,
+                      const KeyCode& key) {
   TextConsole& console = services.console;
   const unsigned char last = lastCharacter(key);
   if (last == saveKey) saveValuesAndExit(values, services.valuesFile, services.files);
-  if (key == " ") {
+  if (key == characterKey(chr::Space)) {
     blankRow(console, panelLayout(panel).marker.row);
     redrawMenu(console, values);
     return MenuLevel{};

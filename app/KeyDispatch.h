@@ -2,10 +2,10 @@
 
 #include <variant>
 
-#include "app/PanelId.h"
 #include "app/Services.h"
 #include "console/KeyCode.h"
 #include "structures/DesignValues.h"
+#include "structures/StructureId.h"
 
 namespace tolm {
 
@@ -15,7 +15,7 @@ struct MenuLevel {
 };
 // One panel is selected; its marker is shown below its title.
 struct PanelLevel {
-  PanelId panel;
+  StructureId panel;
   friend bool operator==(const PanelLevel&, const PanelLevel&) = default;
 };
 using DispatchLevel = std::variant<MenuLevel, PanelLevel>;

@@ -5,7 +5,7 @@
 namespace tolm {
 namespace {
 
-using P = PanelId;
+using P = StructureId;
 
 constexpr NumberTemplate coilNanohenries = "-> L =#####.#  nH   ";
 constexpr NumberTemplate coilMicrohenries = "-> L =#####.#  uH   ";
@@ -119,7 +119,7 @@ std::span<const PanelLayout> panelLayouts() {
   return layouts;
 }
 
-const PanelLayout& panelLayout(PanelId panel) {
+const PanelLayout& panelLayout(StructureId panel) {
   return layouts[static_cast<std::size_t>(panelDigit(panel) - 1)];
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/PanelId.h"
 #include "structures/FieldTable.h"
 #include "structures/NumberText.h"
+#include "structures/StructureId.h"
 
 namespace tolm {
 
@@ -45,7 +45,7 @@ struct PanelTitle {
 
 // Where a panel shows its structure. Value lines, results and the prompt start at its column.
 struct PanelLayout {
-  PanelId panel;
+  StructureId panel;
   PanelTitle title;
   ScreenText marker;
   int column;
@@ -58,7 +58,7 @@ inline constexpr int topMarkerRow = 5, bottomMarkerRow = 16;
 
 // The six panels, in the order of their digits.
 std::span<const PanelLayout> panelLayouts();
-const PanelLayout& panelLayout(PanelId panel);
+const PanelLayout& panelLayout(StructureId panel);
 
 // The panel's line of the input with the symbol, or nullptr.
 const InputLine* inputLine(const PanelLayout& layout, std::string_view symbol);

@@ -5,7 +5,7 @@
 
 namespace tolm {
 
-void showResults(TextConsole& console, const DesignValues& values, PanelId panel,
+void showResults(TextConsole& console, const DesignValues& values, StructureId panel,
                  const CalculationOutcome& outcome) {
   const PanelLayout& layout = panelLayout(panel);
   const bool resultShown = outcome.windingFits && !outcome.guardInUse();

@@ -9,12 +9,12 @@
 
 namespace tolm {
 
-const FieldDescription* fieldEnteredBy(PanelId panel, const KeyCode& key) {
-  if (key.size() != 1) return nullptr;
-  return fieldEnteredWith(panel, key[0]);
+const FieldDescription* fieldEnteredBy(StructureId panel, const KeyCode& key) {
+  if (!key.isCharacter()) return nullptr;
+  return fieldEnteredWith(panel, static_cast<char>(key.code()));
 }
 
-void enterValue(TextConsole& console, DesignValues& values, PanelId panel, const KeyCode& key,
+void enterValue(TextConsole& console, DesignValues& values, StructureId panel, const KeyCode& key,
                 bool showAccurate) {
   const FieldDescription* field = fieldEnteredBy(panel, key);
   if (field == nullptr) return;

@@ -14,9 +14,9 @@
 #include "app/CommandLine.h"
 #include "app/ValuesFile.h"
 #include "app/port/FileReplacement.h"
-#include "cli/CalcCommand.h"
-#include "cli/DesignCommand.h"
-#include "cli/SubcommandRun.h"
+#include "cli/commands/CalcCommand.h"
+#include "cli/commands/DesignCommand.h"
+#include "cli/commands/SubcommandRun.h"
 #include "cli/port/DescriptorInput.h"
 #include "console/TextConsole.h"
 #include "console/curses/TerminalPort.h"
@@ -25,6 +25,7 @@
 #include "report/cups/QueueQuery.h"
 #include "report/port/DevicePrinterPort.h"
 #include "report/port/SystemClock.h"
+#include "structures/ExitStatus.h"
 #include "structures/Failure.h"
 
 int main(int argc, char** argv) {
@@ -37,17 +38,17 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case CommandLine::Action::ShowHelp:
       std::cout << tolm::usageText(programName, defaultPrinter);
-      return tolm::writtenStatus(programName, std::cout, std::cerr, 0);
+      return tolm::writtenStatus(programName, std::cout, std::cerr, tolm::ExitSuccess);
     case CommandLine::Action::ShowVersion:
       std::cout << "tolm " << TOLM_VERSION << '\n';
-      return tolm::writtenStatus(programName, std::cout, std::cerr, 0);
+      return tolm::writtenStatus(programName, std::cout, std::cerr, tolm::ExitSuccess);
     case CommandLine::Action::Refuse:
       std::cerr << programName << ": " << line.error;
       if (line.usageAfterError)
         std::cerr << '\n' << tolm::usageText(programName, defaultPrinter);
       else
         std::cerr << " See '" << programName << " --help'.\n";
-      return 2;
+      return tolm::ExitRefused;
     case CommandLine::Action::RunCalc:
     case CommandLine::Action::RunDesign: {
       // A batch reads each row as it comes, so a program that waits for a row's answer gets it.
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
       std::istream in(&standardInput);
       if (line.action == CommandLine::Action::RunCalc)
         return tolm::runCalc(line.calc, in, std::cout, std::cerr, programName);
-      return tolm::runDesign(line.design, tolm::designMethods(), in, std::cout, std::cerr,
+      return tolm::runDesign(line.design, tolm::inductanceMethods(), in, std::cout, std::cerr,
                              programName);
     }
     case CommandLine::Action::RunCalculator:
@@ -65,14 +66,14 @@ int main(int argc, char** argv) {
   if (!spooled) {
     if (const auto unusable = tolm::DevicePrinterPort::unusablePath(line.printerPath)) {
       std::cerr << programName << ": --printer=" << line.printerPath << ": " << *unusable << '\n';
-      return 2;
+      return tolm::ExitRefused;
     }
   }
   if (spooled) {
     const auto missing = tolm::missingQueueMessage(*spooled, tolm::CupsPrinterPort::defaultTimeout);
     if (missing) {
       std::cerr << programName << ": " << *missing << '\n';
-      return 2;
+      return tolm::ExitRefused;
     }
   }
 
@@ -95,10 +96,11 @@ int main(int argc, char** argv) {
     services.accurateLine = line.accurateLine;
     tolm::runCalculator(services);
   } catch (const tolm::ProgramEnd&) {
-    return 0;
+    return tolm::ExitSuccess;
   } catch (const std::exception& error) {
-    // Reported once the terminal has been given back.
+    // The terminal or the printer could not be set up; reported once the terminal has been
+    // given back.
     std::cerr << programName << ": " << error.what() << '\n';
-    return 1;
+    return tolm::ExitFailure;
   }
 }

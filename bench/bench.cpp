@@ -22,6 +22,7 @@
 #include "bench/ProcessFigures.h"
 #include "console/KeyCode.h"
 #include "tests/harness/FileContent.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/PseudoTerminal.h"
 #include "tests/harness/TemporaryDirectory.h"
 #include "tests/harness/TerminalScreen.h"

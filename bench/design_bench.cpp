@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     targets = optionValue(argv[i], "--targets=", targets);
   }
   const fs::path work = tolm::bench::scratchFolder("tolm-design-bench");
-  const tolm::DesignMethods methods = tolm::designMethods();
+  const tolm::InductanceMethods methods = tolm::inductanceMethods();
   try {
     std::printf(
         "\nDesign: batches of %d targets through tolm design STRUCTURE --batch, %u cores; "

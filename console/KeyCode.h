@@ -1,14 +1,36 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
+#include <utility>
 
 namespace tolm {
 
-// One keyboard poll: empty when no key is waiting, one character (a code-page-437 code) for a key
-// that produces one, or character 0 followed by the PC scan code for function, arrow and page keys.
-using KeyCode = std::string;
+// One keyboard poll: no key, a key that produces a character (a code-page-437 code), or a
+// function, arrow or page key, which the poll gives as character 0 followed by its PC scan code.
+class KeyCode {
+ public:
+  KeyCode() = default;  // no key waiting
+  static KeyCode character(unsigned char code) {
+    return KeyCode(std::string(1, static_cast<char>(code)));
+  }
+  static KeyCode extended(unsigned char scanCode) {
+    return KeyCode(std::string{'\0', static_cast<char>(scanCode)});
+  }
+
+  bool empty() const { return bytes_.empty(); }
+  bool isCharacter() const { return bytes_.size() == 1; }
+  bool isExtended() const { return bytes_.size() == 2 && bytes_[0] == '\0'; }
+  // The character of a character key, the scan code of an extended one; 0 for no key.
+  unsigned char code() const { return empty() ? 0 : static_cast<unsigned char>(bytes_.back()); }
+  // The poll's bytes: the character, or 0 and the scan code; none for no key.
+  const std::string& bytes() const { return bytes_; }
+
+  bool operator==(const KeyCode&) const = default;
+
+ private:
+  explicit KeyCode(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::string bytes_;
+};
 
 // PC scan codes of the keys without a character of their own.
 namespace scan {
@@ -27,30 +49,17 @@ inline constexpr unsigned char Backspace = 8, Tab = 9, CtrlEnter = 10, Enter = 1
 }  // namespace chr
 
 inline KeyCode characterKey(unsigned char code) {
-  return KeyCode(1, static_cast<char>(code));
+  return KeyCode::character(code);
 }
 inline KeyCode extendedKey(unsigned char scanCode) {
-  return KeyCode{'\0', static_cast<char>(scanCode)};
+  return KeyCode::extended(scanCode);
 }
 // The code the dispatch tests for special keys; 0 for the empty KeyCode.
 inline unsigned char lastCharacter(const KeyCode& key) {
-  return key.empty() ? 0 : static_cast<unsigned char>(key.back());
+  return key.code();
 }
 inline bool isExtended(const KeyCode& key) {
-  return key.size() == 2 && key[0] == '\0';
+  return key.isExtended();
 }
-
-// Parses a readable key sequence such as "2s12.5<Enter>" or "<F1><PgDn><Esc>" into KeyCodes:
-// each plain character is one key, and <Name> names a special key (F1..F12, Up, Down, Left,
-// Right, PgUp, PgDn, Home, End, Ins, Del, C-Left, C-Right, C-End, C-Home, Enter, Esc, Tab, BS,
-// Space, C-A..C-Z, lt for "<", and a decimal code such as <21>). Used by tests and tools.
-std::vector<KeyCode> parseKeySequence(std::string_view text);
-
-// The inverse of parseKeySequence, for readable test failures.
-std::string describeKey(const KeyCode& key);
-
-// Bytes as readable text that parseKeySequence reads back: printable ASCII as it is, every other
-// byte by its key name (<Esc>, <Enter>, <C-A>, <lt>) or its decimal code (<200>).
-std::string readableBytes(std::string_view bytes);
 
 }  // namespace tolm

@@ -170,7 +170,7 @@ KeyEffect applyCharacterKey(LineEditor& line, unsigned char code) {
 }  // namespace
 
 KeyEffect applyEditingKey(LineEditor& line, const KeyCode& key) {
-  if (key.size() == 1) return applyCharacterKey(line, static_cast<unsigned char>(key[0]));
+  if (key.isCharacter()) return applyCharacterKey(line, key.code());
   if (isExtended(key)) return applyExtendedKey(line, lastCharacter(key));
   return KeyEffect::Ignored;
 }

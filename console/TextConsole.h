@@ -79,8 +79,8 @@ class TextConsole {
   bool modeActive() const { return modeActive_; }
   CursorShape cursorShape() const { return cursorShape_; }
   const PaletteLevels& palette(int index) const;
-  // Counts every change to the cells, the palette or the cursor shape, so a port can tell when to
-  // redraw (the cursor position it compares itself).
+  // Counts every change to the cells, the palette or the cursor shape, so that a test can tell
+  // whether anything was drawn.
   std::uint64_t revision() const { return revision_; }
 
  private:

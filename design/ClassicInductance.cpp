@@ -9,7 +9,7 @@ double classicInductance(StructureId structure, const DesignValues& values) {
   DesignValues record = values;
   if (!calculateStructure(structure, record).windingFits)
     throw Failure(FailureKind::OutsideModel, "the turns do not fit inside Do");
-  return fieldNamed(structure, "L")->of(record);
+  return inductanceOf(structure).of(record);
 }
 
 }  // namespace tolm

@@ -1,7 +1,6 @@
 #include "design/DesignFigures.h"
 
 #include "structures/Failure.h"
-#include "structures/FailureWords.h"
 
 namespace tolm {
 namespace {
@@ -11,14 +10,14 @@ MethodFigure figureOf(const InductanceMethod& method, StructureId structure,
   try {
     return {method(structure, values), {}};
   } catch (const Failure& failure) {
-    return {std::nullopt, failureWords(failure)};
+    return {std::nullopt, failureText(failure, FailureWording::ForUsers)};
   }
 }
 
 }  // namespace
 
 DesignOutcome designFor(const DesignProblem& problem, MethodChoice chosen,
-                        const DesignMethods& methods) {
+                        const InductanceMethods& methods) {
   DesignOutcome outcome{solveDesign(problem, methods[chosen]), {}};
   for (float value : outcome.solution.practicalValues) {
     PracticalDesign design;

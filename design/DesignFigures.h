@@ -13,7 +13,7 @@ namespace tolm {
 enum class MethodChoice { Accurate, Classic };
 
 // The two methods every design is shown by.
-struct DesignMethods {
+struct InductanceMethods {
   InductanceMethod accurate;
   InductanceMethod classic;
 
@@ -23,7 +23,7 @@ struct DesignMethods {
 };
 
 // The accurate methods at low frequency and the classic calculations.
-DesignMethods designMethods();
+InductanceMethods inductanceMethods();
 
 // A method's inductance for a design, or the failure in words where it has none.
 struct MethodFigure {
@@ -47,6 +47,6 @@ struct DesignOutcome {
 
 // Solves the problem by the chosen method and shows each practical design by both.
 DesignOutcome designFor(const DesignProblem& problem, MethodChoice chosen,
-                        const DesignMethods& methods);
+                        const InductanceMethods& methods);
 
 }  // namespace tolm

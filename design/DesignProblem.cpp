@@ -1,9 +1,11 @@
 #include "design/DesignProblem.h"
+#include "design/NoDesign.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "accurate/ModelInputs.h"
 #include "design/BuildLimits.h"
 #include "design/Winding.h"
 #include "structures/Failure.h"
@@ -18,26 +20,16 @@ constexpr std::array<std::string_view, 2> spiralUnknowns = {"N", "Do"};
 constexpr std::array<std::string_view, 2> coil1Unknowns = {"N", "Di"};
 constexpr std::array<std::string_view, 3> coil2Unknowns = {"N", "Di", "l"};
 
-[[noreturn]] void refuse(std::string reason) {
-  throw Failure(FailureKind::OutsideModel, std::move(reason));
-}
-
+// The model's own checks, and a known number of turns of at least one.
 void checkKnownInput(const FieldDescription& field, float value, StructureId structure) {
-  const std::string symbol(field.symbol);
-  if (field.symbol == "N") {
-    if (!(value >= 1)) refuse("N must be at least 1");
-  } else if (structure == StructureId::Spiral && field.symbol == "s") {
-    if (!(value >= 0)) refuse("s must not be below 0 mm");
-  } else if (!(value > 0)) {
-    refuse(symbol + " must be above 0 mm");
-  }
-  if (!std::isfinite(value)) refuse(symbol + " must be finite");
+  accurate::checkModelInput(structure, field.symbol, value);
+  if (field.symbol == "N" && !(value >= 1)) refuseDesign("N must be at least 1");
 }
 
 void checkCoil2Build(const Coil2& coil, std::string_view unknown) {
-  if (unknown != "l" && coil.l < coil.d) refuse("l must be at least d, one turn a layer");
+  if (unknown != "l" && coil.l < coil.d) refuseDesign("l must be at least d, one turn a layer");
   if (unknown == "Di" && layersFor(coil.N, turnsPerLayer(coil.l, coil.d)) > maxLayers)
-    refuse("the winding would have more than 1000 layers");
+    refuseDesign("the winding would have more than 1000 layers");
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ bool isSolvedInWholeSteps(StructureId structure, std::string_view symbol) {
 
 void checkKnownInputs(const DesignProblem& problem) {
   if (!(problem.targetNanohenries > 0) || !std::isfinite(problem.targetNanohenries))
-    refuse("the target L must be above 0 nH");
+    refuseDesign("the target L must be above 0 nH");
   for (const FieldDescription& field : fieldsOf(problem.structure))
     if (field.isInput() && &field != problem.unknown)
       checkKnownInput(field, field.of(problem.values), problem.structure);

@@ -1,4 +1,5 @@
 #include "design/DesignSolver.h"
+#include "design/NoDesign.h"
 
 #include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/roots.hpp>
@@ -6,13 +7,14 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "design/PracticalValues.h"
 #include "design/UnknownRange.h"
 #include "structures/Failure.h"
-#include "structures/ReadableNumber.h"
+#include "structures/NumberText.h"
 
 namespace tolm {
 namespace {
@@ -26,14 +28,6 @@ constexpr double figureRounding = 1e-6;
 
 bool clearlyAbove(double a, double b) {
   return a - b > figureRounding * std::fabs(b);
-}
-
-std::string text(double value) {
-  return readableFigure(value);
-}
-
-[[noreturn]] void refuse(std::string reason) {
-  throw Failure(FailureKind::OutsideModel, std::move(reason));
 }
 
 struct Point {
@@ -53,7 +47,8 @@ class Evaluation {
     problem_.unknown->of(values_) = value;
     const Point point{value, method_(problem_.structure, values_)};
     if (!std::isfinite(point.L))
-      refuse("no finite inductance at " + named(value) + " (" + text(point.L) + " nH)");
+      refuseDesign("no finite inductance at " + named(value) + " (" + reasonNumber(point.L) +
+                   " nH)");
     if (!best_ || distance(point) < distance(*best_)) best_ = point;
     return point;
   }
@@ -63,9 +58,9 @@ class Evaluation {
   }
   Point best() const { return *best_; }
   std::string symbol() const { return std::string(problem_.unknown->symbol); }
-  std::string named(double x) const { return symbol() + " = " + text(x) + unit(); }
+  std::string named(double x) const { return symbol() + " = " + reasonNumber(x) + unit(); }
   std::string describe(const Point& point) const {
-    return text(point.L) + " nH at " + named(point.x);
+    return reasonNumber(point.L) + " nH at " + named(point.x);
   }
 
  private:
@@ -116,8 +111,8 @@ Point peakBetween(Evaluation& evaluation, Point from, Point to) {
 }
 
 [[noreturn]] void refuseNotMonotonic(const Evaluation& evaluation, const Point& peak) {
-  refuse("the inductance is not monotonic in " + evaluation.symbol() + ": it peaks near " +
-         evaluation.describe(peak) + ", short of the target");
+  refuseDesign("the inductance is not monotonic in " + evaluation.symbol() + ": it peaks near " +
+               evaluation.describe(peak) + ", short of the target");
 }
 
 // Two points whose inductances lie either side of the target, or a point that meets it. Where the
@@ -129,16 +124,16 @@ std::pair<Point, Point> bracketTarget(Evaluation& evaluation, const UnknownRange
   Point previous = evaluation.at(scan.first());
   Point beforePrevious = previous;
   if (previous.L > target)
-    refuse("the target needs " + scan.beyondFirst() + "; " + evaluation.describe(previous) +
-           " is already more");
+    refuseDesign("the target needs " + scan.beyondFirst() + "; " + evaluation.describe(previous) +
+                 " is already more");
   while (previous.L < target) {
     if (scan.atFarEnd(previous.x)) {
       // A peak between the last points would not show as a fall.
       const Point peak = peakBetween(evaluation, beforePrevious, previous);
       if (peak.L >= target) return {beforePrevious, peak};
       if (clearlyAbove(peak.L, previous.L)) refuseNotMonotonic(evaluation, peak);
-      refuse("the target needs " + scan.beyondFar() + "; " + evaluation.describe(previous) +
-             " is the most");
+      refuseDesign("the target needs " + scan.beyondFar() + "; " + evaluation.describe(previous) +
+                   " is the most");
     }
     const Point point = evaluation.at(scan.next(previous.x));
     if (point.L >= target && point.L > previous.L) return {previous, point};
@@ -171,9 +166,17 @@ Refinement refine(Evaluation& evaluation, std::pair<Point, Point> bracket, doubl
   if (a.x == b.x) return {static_cast<float>(a.x), std::nullopt};
   if (a.x > b.x) std::swap(a, b);
   std::uintmax_t steps = refinementSteps;
-  const auto ends = boost::math::tools::toms748_solve(
-      [&](double x) { return evaluation.at(x).L - target; }, a.x, b.x, a.L - target, b.L - target,
-      [](double low, double high) { return withinSingleResolution(low, high); }, steps);
+  std::pair<double, double> ends;
+  try {
+    ends = boost::math::tools::toms748_solve(
+        [&](double x) { return evaluation.at(x).L - target; }, a.x, b.x, a.L - target, b.L - target,
+        [](double low, double high) { return withinSingleResolution(low, high); }, steps);
+  } catch (const std::domain_error& error) {
+    // Boost's own words: the ends do not bracket the target, or the inductance is not a number.
+    refuseDesign(error.what());
+  } catch (const boost::math::evaluation_error& error) {
+    refuseDesign(error.what());
+  }
   const Point best = evaluation.best();
   if (evaluation.distance(best) <= solutionTolerance * target)
     return {static_cast<float>(best.x), std::nullopt};
@@ -199,8 +202,8 @@ DesignSolution solveDesign(const DesignProblem& problem, const InductanceMethod&
   const auto [below, above] = *refinement.step;
   // A winding built in whole steps may change its inductance only from one to the next.
   if (range.wholeStep == 0)
-    refuse("no value gives the target: the inductance jumps from " + text(below.L) + " to " +
-           text(above.L) + " nH at " + evaluation.named(above.x));
+    refuseDesign("no value gives the target: the inductance jumps from " + reasonNumber(below.L) +
+                 " to " + reasonNumber(above.L) + " nH at " + evaluation.named(above.x));
   solution.exact = false;
   solution.value = static_cast<float>(above.x);
   solution.practicalValues =

@@ -1,4 +1,5 @@
 #include "design/UnknownRange.h"
+#include "design/NoDesign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +10,12 @@
 #include "design/Winding.h"
 #include "formulas/Calculations.h"
 #include "structures/Failure.h"
-#include "structures/ReadableNumber.h"
+#include "structures/NumberText.h"
 
 namespace tolm {
 namespace {
 
 constexpr float infinity = std::numeric_limits<float>::infinity();
-
-std::string text(double value) {
-  return readableFigure(value);
-}
 
 // The nearest single-precision value at or above (below) a bound.
 double floatAtLeast(double bound) {
@@ -46,7 +43,7 @@ double spiralBoundThatFits(Spiral spiral, float Spiral::*unknown, double bound, 
     if (spiralFits(spiral)) return value;
     value = std::nextafter(value, direction);
   }
-  throw Failure(FailureKind::OutsideModel, "the turns do not fit inside Do");
+  refuseDesign("the turns do not fit inside Do");
 }
 
 const std::string_view lengthLimit = "1000000 mm";
@@ -76,7 +73,7 @@ const std::string turnsLimit = "more than 1000000 turns";
 UnknownRange innerDiameterRange(double d) {
   return lengthUpToLimit(
       "Di", d / 100,
-      "a former thinner than a hundredth of the wire (Di below " + text(d / 100) + " mm)");
+      "a former thinner than a hundredth of the wire (Di below " + reasonNumber(d / 100) + " mm)");
 }
 
 // A fractional turn needs the ring of a whole one, so the most turns that fit are whole: the
@@ -91,8 +88,8 @@ UnknownRange spiralTurnsRange(Spiral spiral) {
   };
   while (most >= 1 && !fits(most)) --most;
   while (most < maxTurns && fits(most + 1)) ++most;
-  if (most < 1) throw Failure(FailureKind::OutsideModel, "one turn does not fit inside Do");
-  return turnsUpTo(most, "more turns than fit inside Do (at most " + text(most) + ")");
+  if (most < 1) refuseDesign("one turn does not fit inside Do");
+  return turnsUpTo(most, "more turns than fit inside Do (at most " + reasonNumber(most) + ")");
 }
 
 UnknownRange spiralOuterDiameterRange(const Spiral& spiral) {
@@ -100,9 +97,9 @@ UnknownRange spiralOuterDiameterRange(const Spiral& spiral) {
   const double width = rings * spiral.d + (rings - 1) * spiral.s;
   const double low = spiralBoundThatFits(spiral, &Spiral::Do, floatAtLeast(2 * width), infinity);
   if (low > maxLengthMillimetres)
-    throw Failure(FailureKind::OutsideModel, "the turns need Do above " + std::string(lengthLimit));
-  UnknownRange range =
-      lengthUpToLimit("Do", low, "Do below " + text(low) + " mm, where the turns no longer fit");
+    refuseDesign("the turns need Do above " + std::string(lengthLimit));
+  UnknownRange range = lengthUpToLimit(
+      "Do", low, "Do below " + reasonNumber(low) + " mm, where the turns no longer fit");
   range.low = low;
   return range;
 }
@@ -110,7 +107,8 @@ UnknownRange spiralOuterDiameterRange(const Spiral& spiral) {
 UnknownRange coil2TurnsRange(const Coil2& coil) {
   const double mostInLayers = maxLayers * turnsPerLayer(coil.l, coil.d);
   if (mostInLayers < maxTurns)
-    return turnsUpTo(mostInLayers, "more than 1000 layers (N above " + text(mostInLayers) + ")");
+    return turnsUpTo(mostInLayers,
+                     "more than 1000 layers (N above " + reasonNumber(mostInLayers) + ")");
   return turnsUpTo(maxTurns, turnsLimit);
 }
 
@@ -125,9 +123,9 @@ UnknownRange coil2LengthRange(const Coil2& coil) {
           .leastEnd = LeastEnd::High,
           .step = low,
           .beyondLow = fewestPerLayer > 1
-                           ? "more than 1000 layers (l below " + text(low) + " mm)"
-                           : "fewer than 1 turn a layer (l below d, " + text(low) + " mm)",
-          .beyondHigh = "l above N d (" + text(high) + " mm), more than one layer's length",
+                           ? "more than 1000 layers (l below " + reasonNumber(low) + " mm)"
+                           : "fewer than 1 turn a layer (l below d, " + reasonNumber(low) + " mm)",
+          .beyondHigh = "l above N d (" + reasonNumber(high) + " mm), more than one layer's length",
           .wholeStep = d};
 }
 
@@ -139,15 +137,16 @@ UnknownRange rangeOf(const DesignProblem& problem) {
   switch (problem.structure) {
     case StructureId::Wire:
       return lengthUpToLimit(
-          "l", v.wire.d, "a wire shorter than its diameter (l below " + text(v.wire.d) + " mm)");
+          "l", v.wire.d,
+          "a wire shorter than its diameter (l below " + reasonNumber(v.wire.d) + " mm)");
     case StructureId::Stub:
       if (symbol == "s")
         return lengthUpToLimit("s", v.stub.d / 100.0,
                                "wires closer than a hundredth of their diameter (s below " +
-                                   text(v.stub.d / 100.0) + " mm)");
+                                   reasonNumber(v.stub.d / 100.0) + " mm)");
       return lengthUpToLimit(
           "l", v.stub.d,
-          "legs shorter than the wire's diameter (l below " + text(v.stub.d) + " mm)");
+          "legs shorter than the wire's diameter (l below " + reasonNumber(v.stub.d) + " mm)");
     case StructureId::Loop:
       if (symbol == "Di") return innerDiameterRange(v.loop.d);
       return turnsUpTo(maxTurns, turnsLimit);

@@ -17,10 +17,11 @@ status=0
 for build in "${builds[@]}"; do
   database=$build/compile_commands.json
   [[ -f $database ]] || { echo "tidy: no $database: configure the build first" >&2; exit 1; }
-  # The files the database compiles, kept to those git tracks and not checked yet.
+  # The files the database compiles, kept to those git tracks and not checked yet; the layer
+  # test's probe, which is meant not to compile, is left out.
   mapfile -t files < <(comm -12 \
     <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$database" | sed "s|^$root/||" | sort -u) \
-    <(git ls-files '*.cpp' | sort) | comm -23 - "$checked")
+    <(git ls-files '*.cpp' | grep -v '^tests/layers/' | sort) | comm -23 - "$checked")
   echo "tidy: ${#files[@]} files of $build"
   ((${#files[@]})) || continue
   printf '%s\n' "${files[@]}" | sort -m - "$checked" -o "$checked"

@@ -1,8 +1,8 @@
 #include "structures/DecimalExpansion.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <array>
+#include <charconv>
 
 namespace tolm {
 
@@ -31,54 +31,29 @@ void roundDigits(char* digits, int& count, int& K, int kept) {
   if (count == 0) K = 0;
 }
 
-// An unsigned whole number large enough for any float's m * 5^149 or m * 2^105, in limbs of nine
-// decimal digits, least significant first.
-class DecimalInteger {
- public:
-  explicit DecimalInteger(std::uint32_t value) {
-    while (value != 0) {
-      limbs_[size_++] = value % kBase;
-      value /= kBase;
-    }
-  }
+constexpr int exactDigits = 120;
 
-  void multiply(std::uint32_t factor) {
-    std::uint64_t carry = 0;
-    for (int i = 0; i < size_; ++i) {
-      const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
-      limbs_[i] = static_cast<std::uint32_t>(product % kBase);
-      carry = product / kBase;
-    }
-    while (carry != 0) {
-      limbs_[size_++] = static_cast<std::uint32_t>(carry % kBase);
-      carry /= kBase;
-    }
-  }
-
-  // Writes up to `wanted` leading digits and returns the total number of digits.
-  int leadingDigits(char* out, int wanted) const {
-    int written = 0;
-    int total = 0;
-    for (int i = size_ - 1; i >= 0; --i) {
-      std::uint32_t v = limbs_[i];
-      int length = 9;
-      if (i == size_ - 1) {
-        length = 0;
-        for (std::uint32_t rest = v; rest != 0; rest /= 10) ++length;
-      }
-      char limb[9];
-      for (int j = length - 1; j >= 0; --j, v /= 10) limb[j] = static_cast<char>('0' + v % 10);
-      for (int j = 0; j < length && written < wanted; ++j) out[written++] = limb[j];
-      total += length;
-    }
-    return total;
-  }
-
- private:
-  static constexpr std::uint32_t kBase = 1000000000;
-  std::uint32_t limbs_[16] = {};
-  int size_ = 0;
+struct ScientificDigits {
+  std::array<char, exactDigits> text{};
+  int count = 0;
+  int K = 0;
 };
+
+// The magnitude's first `significant` digits as std::to_chars rounds them, and its K.
+ScientificDigits scientificDigits(double magnitude, int significant) {
+  char text[exactDigits + 16];
+  const auto written = std::to_chars(text, text + sizeof text, magnitude,
+                                     std::chars_format::scientific, significant - 1);
+  // d.ddd...e±XX
+  const char* exponent = std::find(text, written.ptr, 'e');
+  ScientificDigits digits;
+  for (const char* c = text; c != exponent; ++c)
+    if (*c != '.') digits.text[static_cast<std::size_t>(digits.count++)] = *c;
+  int power = 0;
+  std::from_chars(exponent[1] == '+' ? exponent + 2 : exponent + 1, written.ptr, power);
+  digits.K = power + 1;
+  return digits;
+}
 
 }  // namespace
 
@@ -87,46 +62,19 @@ void DecimalDigits::roundTo(int kept) {
 }
 
 DecimalDigits expandMagnitude(float value) {
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  const int biasedExponent = static_cast<int>((bits >> 23) & 0xFF);
-  std::uint32_t m = bits & 0x7FFFFF;
-  if (biasedExponent != 0) m |= 0x800000;
   DecimalDigits result;
-  if (m == 0) return result;
-
-  // value = m * 2^e2
-  int e2 = std::max(biasedExponent, 1) - 150;
-  while ((m & 1) == 0) {
-    m >>= 1;
-    ++e2;
-  }
-  DecimalInteger whole(m);
-  if (e2 >= 0) {
-    for (int left = e2; left > 0; left -= 30)
-      whole.multiply(std::uint32_t{1} << std::min(left, 30));
-  } else {
-    // m * 2^e2 = m * 5^-e2 / 10^-e2
-    constexpr std::uint32_t kFivePow13 = 1220703125;
-    int left = -e2;
-    for (; left >= 13; left -= 13) whole.multiply(kFivePow13);
-    std::uint32_t rest = 1;
-    for (; left > 0; --left) rest *= 5;
-    whole.multiply(rest);
-  }
-
-  constexpr int kWanted = DecimalDigits::kMaxDigits + 1;
-  char digits[kWanted];
-  const int total = whole.leadingDigits(digits, kWanted);
-  int count = std::min(total, kWanted);
-  int K = e2 >= 0 ? total : total + e2;
-  if (count == kWanted) {
-    roundDigits(digits, count, K, DecimalDigits::kMaxDigits);
-  } else {
-    while (digits[count - 1] == '0') --count;
-  }
-  std::copy(digits, digits + count, result.digits.begin());
-  result.count = count;
-  result.K = K;
+  if (value == 0) return result;
+  const double magnitude = value < 0 ? -double{value} : double{value};
+  // Seventeen digits, which std::to_chars rounds from the exact value, decide the rounding half up
+  // to sixteen unless the seventeenth is a 5 it may have rounded to; then the exact digits (no
+  // float has more than 112 significant ones) decide.
+  ScientificDigits digits = scientificDigits(magnitude, DecimalDigits::kMaxDigits + 1);
+  if (digits.count > DecimalDigits::kMaxDigits && digits.text[DecimalDigits::kMaxDigits] == '5')
+    digits = scientificDigits(magnitude, exactDigits);
+  roundDigits(digits.text.data(), digits.count, digits.K, DecimalDigits::kMaxDigits);
+  std::copy_n(digits.text.begin(), digits.count, result.digits.begin());
+  result.count = digits.count;
+  result.K = digits.K;
   return result;
 }
 

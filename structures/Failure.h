@@ -44,6 +44,16 @@ class Failure : public std::exception {
   std::string message_;
 };
 
+// How a front end words a failure. For users: what went wrong, a method's own reason where it
+// gives one ("the turns do not fit inside Do"), else what a calculation could not do ("the formula
+// divides by zero for these inputs"); the kind's name stays with the screen's error trap. By its
+// reason alone where what is shown already says what failed (the accurate line), a failure
+// without a reason named by its kind.
+enum class FailureWording { ForUsers, Reason };
+
+// The one way a failure is shown in words.
+std::string failureText(const Failure& failure, FailureWording wording);
+
 // Thrown to end the program: after the values are saved, or on Ctrl+C at a prompt.
 // It is not a Failure, so the error trap lets it pass to the start-up code.
 struct ProgramEnd {};

@@ -13,15 +13,16 @@ struct StructureDescription {
   StructureId id;
   std::string_view name;   // on the command line
   std::string_view title;  // as the panel's title shows it
+  bool cylinderCoil;       // a coil on a former, whose inductance text also gives µH
 };
 
 inline constexpr std::array<StructureDescription, 6> structureDescriptions = {{
-    {StructureId::Wire, "wire", "Wire"},
-    {StructureId::Stub, "stub", "Stub"},
-    {StructureId::Loop, "loop", "Loop"},
-    {StructureId::Spiral, "spiral", "Spiral"},
-    {StructureId::Coil1, "coil1", "Cyl. coil 1"},
-    {StructureId::Coil2, "coil2", "Cyl. coil 2"},
+    {StructureId::Wire, "wire", "Wire", false},
+    {StructureId::Stub, "stub", "Stub", false},
+    {StructureId::Loop, "loop", "Loop", false},
+    {StructureId::Spiral, "spiral", "Spiral", false},
+    {StructureId::Coil1, "coil1", "Cyl. coil 1", true},
+    {StructureId::Coil2, "coil2", "Cyl. coil 2", true},
 }};
 
 constexpr int panelDigit(StructureId id) {

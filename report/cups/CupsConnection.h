@@ -21,7 +21,6 @@ class CupsConnection {
 
   const CupsLibrary& library() const { return cups_; }
   http_t* http() const { return http_; }
-  bool timedOut() const { return timedOut_; }
   // What the last failed call on the connection comes to: a time-out when a wait ran out, else an
   // unavailable device, with the scheduler's message as the detail.
   Failure failure() const;

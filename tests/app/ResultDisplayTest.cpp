@@ -13,7 +13,7 @@
 namespace tolm {
 namespace {
 
-using P = PanelId;
+using P = StructureId;
 
 struct Line {
   int row;
@@ -52,7 +52,7 @@ const char* const stars = "-> L = ****** nH    ";
 TEST(ResultDisplay, ShowsThePanelsResultsOrAsterisksAndBlanksThePromptRow) {
   struct Case {
     const char* name;
-    PanelId panel;
+    StructureId panel;
     void (*fill)(DesignValues&);
     CalculationOutcome outcome;
     std::vector<Line> shown;

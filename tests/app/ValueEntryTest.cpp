@@ -157,7 +157,7 @@ TEST(ValueEntry, OnlyTheSelectedPanelsLowerCaseLettersStartAnEntry) {
     rebuildMainScreen(e.h.console, e.values);
     e.h.dispatch(e.values, std::string(keys, 1));
     const auto before = cellsOf(e.h.console);
-    e.h.dispatch(e.values, keys + 1, PanelLevel{static_cast<PanelId>(keys[0] - '0')});
+    e.h.dispatch(e.values, keys + 1, PanelLevel{static_cast<StructureId>(keys[0] - '0')});
     EXPECT_EQ(cellsOf(e.h.console), before);
   }
 }

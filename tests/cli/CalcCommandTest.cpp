@@ -1,10 +1,8 @@
-#include "cli/CalcCommand.h"
-#include "cli/SubcommandProblem.h"
+#include "cli/commands/CalcCommand.h"
+#include "cli/commands/SubcommandLine.h"
 
 #include <gtest/gtest.h>
 
-#include <CLI/CLI.hpp>
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,18 +17,12 @@ struct CalcRun {
 
 // Parses the arguments after "tolm calc" as the program's command line does, and runs them.
 CalcRun calc(std::vector<std::string> arguments, const std::string& input = "") {
-  CLI::App program;
-  program.set_help_flag();
-  CalcRequest request;
-  CLI::App& subcommand = addCalcSubcommand(program, request);
-  arguments.insert(arguments.begin(), "calc");
-  std::reverse(arguments.begin(), arguments.end());
-  program.parse(arguments);
-  noteUnparsedArguments(subcommand, request.problem);
   std::istringstream in(input);
   std::ostringstream out, errors;
   CalcRun run;
-  run.status = runCalc(request, in, out, errors, "tolm");
+  arguments.insert(arguments.begin(), "calc");
+  run.status =
+      runSubcommandLine(std::move(arguments), inductanceMethods(), in, out, errors, "tolm");
   run.out = out.str();
   run.errors = errors.str();
   return run;

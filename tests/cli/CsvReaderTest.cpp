@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CsvReader.h"
+#include "cli/batch/CsvReader.h"
+#include "cli/output/CsvField.h"
 
 namespace tolm {
 namespace {

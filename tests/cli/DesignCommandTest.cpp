@@ -1,14 +1,10 @@
-#include "cli/DesignCommand.h"
+#include "cli/commands/SubcommandLine.h"
 
 #include <gtest/gtest.h>
 
-#include <CLI/CLI.hpp>
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "cli/SubcommandProblem.h"
 
 namespace tolm {
 namespace {
@@ -19,25 +15,18 @@ struct DesignRun {
 };
 
 // A stand-in for the accurate methods: 10 % above the classic figure, so that the two differ.
-const DesignMethods methods{[](StructureId structure, const DesignValues& values) {
-                              return classicInductance(structure, values) * 1.1;
-                            },
-                            classicInductance};
+const InductanceMethods methods{[](StructureId structure, const DesignValues& values) {
+                                  return classicInductance(structure, values) * 1.1;
+                                },
+                                classicInductance};
 
 // Parses the arguments after "tolm design" as the program's command line does, and runs them.
 DesignRun design(std::vector<std::string> arguments, const std::string& input = "") {
-  CLI::App program;
-  program.set_help_flag();
-  DesignRequest request;
-  CLI::App& subcommand = addDesignSubcommand(program, request);
-  arguments.insert(arguments.begin(), "design");
-  std::reverse(arguments.begin(), arguments.end());
-  program.parse(arguments);
-  noteUnparsedArguments(subcommand, request.problem);
   std::istringstream in(input);
   std::ostringstream out, errors;
   DesignRun run;
-  run.status = runDesign(request, methods, in, out, errors, "tolm");
+  arguments.insert(arguments.begin(), "design");
+  run.status = runSubcommandLine(std::move(arguments), methods, in, out, errors, "tolm");
   run.out = out.str();
   run.errors = errors.str();
   return run;
@@ -117,6 +106,24 @@ TEST(DesignCommand, ATargetWithoutASolutionIsNamedWithStatusOne) {
             "than 1 turn; 17.89549 nH at N = 1 is already more");
   EXPECT_NE(run.out.find("L = 30 nH, Di = 10 mm, d = 1 mm -> N = 1.3"), std::string::npos);
   EXPECT_EQ(run.errors, "");
+}
+
+// A known input the model cannot describe is refused in the words calc uses for it.
+TEST(DesignCommand, RefusesAKnownInputInTheModelsWords) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"coil1", "L=10uH", "Di=0", "d=1"}, "the former diameter Di must be greater than zero"},
+      {{"spiral", "L=1uH", "Do=50", "s=-1", "d=1"}, "the wire spacing s must not be negative"},
+      {{"stub", "L=100", "s=10", "d=0"}, "the wire diameter d must be greater than zero"},
+  };
+  for (const Case& c : cases) {
+    const DesignRun run = design(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.reason;
+    EXPECT_NE(run.errors.find("no solution: " + c.reason), std::string::npos) << run.errors;
+  }
 }
 
 TEST(DesignCommand, BatchesAddTheSolutionToEachRow) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/NearestName.h"
+#include "cli/args/NearestName.h"
 
 namespace tolm {
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "cli/NumberOutput.h"
+#include "cli/output/NumberOutput.h"
 
 namespace tolm {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "cli/Sweep.h"
-#include "cli/UsageError.h"
+#include "cli/args/Sweep.h"
+#include "cli/args/UsageError.h"
 
 namespace tolm {
 namespace {

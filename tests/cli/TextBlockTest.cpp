@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/TextBlock.h"
+#include "cli/output/TextBlock.h"
 
 namespace tolm {
 namespace {

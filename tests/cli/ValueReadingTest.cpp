@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "cli/UsageError.h"
-#include "cli/ValueReading.h"
+#include "cli/args/UsageError.h"
+#include "cli/args/ValueReading.h"
 #include "structures/NumberReading.h"
 
 namespace tolm {

@@ -1,4 +1,5 @@
 #include "console/KeyCode.h"
+#include "tests/harness/KeySequence.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,16 @@ struct ParseCase {
 TEST(ParseKeySequence, ReadsPlainCharactersAndNamedKeys) {
   const ParseCase cases[] = {
       {"", {}},
-      {"2s12.5<Enter>", {"2", "s", "1", "2", ".", "5", "\r"}},
+      {"2s12.5<Enter>",
+       {characterKey('2'), characterKey('s'), characterKey('1'), characterKey('2'),
+        characterKey('.'), characterKey('5'), characterKey('\r')}},
       {"<F1><PgDn><Esc>",
        {extendedKey(scan::F1), extendedKey(scan::PageDown), characterKey(chr::Escape)}},
       {"<C-U><21>", {characterKey(21), characterKey(21)}},
-      {"<lt>>", {"<", ">"}},
-      {"a b", {"a", " ", "b"}},
-      {"<space><f7><c-left>", {" ", extendedKey(scan::F7), extendedKey(scan::CtrlLeft)}},
+      {"<lt>>", {characterKey('<'), characterKey('>')}},
+      {"a b", {characterKey('a'), characterKey(' '), characterKey('b')}},
+      {"<space><f7><c-left>",
+       {characterKey(' '), extendedKey(scan::F7), extendedKey(scan::CtrlLeft)}},
       {"<C-Left><C-L>", {extendedKey(scan::CtrlLeft), characterKey(12)}},
       {"<0><255><0,72>", {characterKey(0), characterKey(255), extendedKey(scan::Up)}},
       {"<BS><Tab><Del><Ins>",
@@ -66,7 +70,7 @@ TEST(ReadableBytes, ShowsControlsByNameAndReadsBackAsTheSameBytes) {
   const std::string bytes = "\x1b[1;5H <a>\r\x15\xc8";
   EXPECT_EQ(readableBytes(bytes), "<Esc>[1;5H <lt>a><Enter><C-U><200>");
   std::string readBack;
-  for (const KeyCode& key : parseKeySequence(readableBytes(bytes))) readBack += key;
+  for (const KeyCode& key : parseKeySequence(readableBytes(bytes))) readBack += key.bytes();
   EXPECT_EQ(readBack, bytes);
 }
 

@@ -5,6 +5,7 @@
 
 #include "console/KeyCode.h"
 #include "console/LineEditor.h"
+#include "tests/harness/KeySequence.h"
 
 namespace tolm {
 namespace {

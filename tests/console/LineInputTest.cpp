@@ -6,6 +6,7 @@
 #include <string>
 
 #include "structures/Failure.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/support/FakeConsolePort.h"
 
 namespace tolm {
@@ -240,7 +241,7 @@ TEST(LineInputBreak, CtrlCEndsTheProgramAfterOneFreshKey) {
   EXPECT_EQ(console.rowText(13), padded("Hit any key to return to system"));
   EXPECT_EQ(port.pauses, 1);
   EXPECT_EQ(port.waits, 1);  // neither the keys typed ahead nor those during the pause ended it
-  EXPECT_EQ(console.pollKey(), "");
+  EXPECT_EQ(console.pollKey().bytes(), "");
   EXPECT_EQ(console.cursorShape(), CursorShape::Hidden);
 }
 

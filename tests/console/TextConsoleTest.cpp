@@ -374,22 +374,22 @@ TEST_F(TextConsoleTest, RevisionCountsChangesAPortMustRedraw) {
 
 TEST_F(TextConsoleTest, PollKeyReturnsTypeAheadInOrderWithoutWaiting) {
   port.type("1<F1>");
-  EXPECT_EQ(console.pollKey(), "1");
+  EXPECT_EQ(console.pollKey().bytes(), "1");
   port.type("x");
   EXPECT_EQ(console.pollKey(), extendedKey(scan::F1));
-  EXPECT_EQ(console.pollKey(), "x");
-  EXPECT_EQ(console.pollKey(), "");
+  EXPECT_EQ(console.pollKey().bytes(), "x");
+  EXPECT_EQ(console.pollKey().bytes(), "");
   EXPECT_EQ(port.waits, 0);
 }
 
 TEST_F(TextConsoleTest, NextKeyBlocksUntilAPressYieldsAKey) {
   port.type("a");
-  EXPECT_EQ(console.nextKey(), "a");
+  EXPECT_EQ(console.nextKey().bytes(), "a");
   EXPECT_EQ(port.waits, 0);
 
   port.pressModifierLater();
   port.pressLater("b");
-  EXPECT_EQ(console.nextKey(), "b");
+  EXPECT_EQ(console.nextKey().bytes(), "b");
   EXPECT_EQ(port.waits, 2);
 }
 
@@ -400,22 +400,22 @@ TEST_F(TextConsoleTest, WaitForKeyPressEndsOnANewPressAndQueuesItBehindTypeAhead
   console.waitForKeyPress();
 
   EXPECT_EQ(port.waits, 1);
-  for (const char* key : {"a", "b", "c", ""}) EXPECT_EQ(console.pollKey(), key);
+  for (const char* key : {"a", "b", "c", ""}) EXPECT_EQ(console.pollKey().bytes(), key);
 }
 
 TEST_F(TextConsoleTest, ModifierAloneEndsTheWaitAndQueuesNothing) {
   port.pressModifierLater();
   console.waitForKeyPress();
   EXPECT_EQ(port.waits, 1);
-  EXPECT_EQ(console.pollKey(), "");
+  EXPECT_EQ(console.pollKey().bytes(), "");
 }
 
 TEST_F(TextConsoleTest, DiscardWaitingKeysDropsQueuedAndPendingKeys) {
   port.type("ab");
-  EXPECT_EQ(console.pollKey(), "a");
+  EXPECT_EQ(console.pollKey().bytes(), "a");
   port.type("c");
   console.discardWaitingKeys();
-  EXPECT_EQ(console.pollKey(), "");
+  EXPECT_EQ(console.pollKey().bytes(), "");
 }
 
 }  // namespace

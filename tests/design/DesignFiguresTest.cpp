@@ -18,7 +18,7 @@ DesignProblem coil1Turns(double target) {
 
 // Each whole-turn design carries both figures and the chosen one's error, below and above.
 TEST(DesignFigures, ShowEachDesignByBothMethodsAndTheChosenOnesError) {
-  const DesignMethods methods{
+  const InductanceMethods methods{
       [](StructureId s, const DesignValues& v) { return classicInductance(s, v) * 1.1; },
       classicInductance};
   const DesignOutcome outcome = designFor(coil1Turns(1000), MethodChoice::Accurate, methods);
@@ -40,10 +40,10 @@ TEST(DesignFigures, ShowEachDesignByBothMethodsAndTheChosenOnesError) {
 
 // The other method's failure is named beside the chosen one's figure.
 TEST(DesignFigures, NameTheOtherMethodsFailure) {
-  const DesignMethods methods{[](StructureId, const DesignValues&) -> double {
-                                throw Failure(FailureKind::OutsideModel, "too fat");
-                              },
-                              classicInductance};
+  const InductanceMethods methods{[](StructureId, const DesignValues&) -> double {
+                                    throw Failure(FailureKind::OutsideModel, "too fat");
+                                  },
+                                  classicInductance};
   const DesignOutcome outcome = designFor(coil1Turns(1000), MethodChoice::Classic, methods);
   ASSERT_FALSE(outcome.designs.empty());
   EXPECT_FALSE(outcome.designs[0].accurate.nanohenries.has_value());

@@ -66,7 +66,7 @@ const NoSolution noSolutions[] = {
      "the target needs Di above 1000000 mm; "},
     {"WireShorterThanItsDiameter", S::Wire, "l", 0.01, {{"d", 1}},
      "the target needs a wire shorter than its diameter (l below 1 mm); 0.1772589 nH at l = 1 mm is already more"},
-    {"ZeroDiameter", S::Coil1, "N", 1000, {{"Di", 10}}, "d must be above 0 mm"},
+    {"ZeroDiameter", S::Coil1, "N", 1000, {{"Di", 10}}, "the wire diameter d must be greater than zero"},
     {"ZeroTarget", S::Coil1, "N", 0, {{"Di", 10}, {"d", 1}}, "the target L must be above 0 nH"},
     {"HalfATurnKnown", S::Loop, "Di", 1000, {{"d", 1}, {"N", 0.5}}, "N must be at least 1"},
     {"Coil2ShorterThanItsWire", S::Coil2, "N", 1000, {{"Di", 10}, {"d", 1}, {"l", 0.5}},
@@ -127,7 +127,7 @@ TEST(DesignSolver, TakesARoundingWobbleForNoPeak) {
                 .substr(0, 52),
             "the target needs more turns than fit inside Do (at m");
   EXPECT_EQ(reasonFor(problemOf(S::Spiral, "N", 1e30, {{"Do", 1e5}, {"s", 0.5}, {"d", 1}}),
-                      designMethods().accurate),
+                      inductanceMethods().accurate),
             "the target needs more turns than fit inside Do (at most 33333); 3.871991e13 nH at N "
             "= 33333 is the most");
 }

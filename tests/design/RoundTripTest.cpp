@@ -38,7 +38,7 @@ class DesignRoundTrip : public testing::TestWithParam<MethodChoice> {};
 // bracket it. Where the inductance steps across the target (the accurate multilayer coil's length,
 // between whole turns a layer), the designs either side of the step bracket it.
 TEST_P(DesignRoundTrip, SolutionsGiveTheTargetAndTheNeighboursBracketIt) {
-  const InductanceMethod method = designMethods()[GetParam()];
+  const InductanceMethod method = inductanceMethods()[GetParam()];
   std::mt19937 random(20261224);
   for (const DesignFamily& family : ordinaryDesignFamilies()) {
     for (std::string_view symbol : solvableUnknowns(family.structure)) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "console/KeyCode.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/Utf8.h"
 
 extern char** environ;
@@ -47,7 +48,7 @@ testing::PseudoTerminal::Launch launchOf(const TerminalSession::Options& options
 }
 
 bool continuesCharacter(const KeyCode& key) {
-  return key.size() == 1 && (static_cast<unsigned char>(key[0]) & 0xc0) == 0x80;
+  return key.isCharacter() && (key.code() & 0xc0) == 0x80;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void TerminalSession::send(std::string_view keys) {
   std::vector<std::string> presses;
   for (const KeyCode& key : parseKeySequence(keys)) {
     if (continuesCharacter(key) && !presses.empty()) {
-      presses.back() += key;
+      presses.back() += key.bytes();
     } else {
       presses.push_back(screen_.keyBytes(key));
     }

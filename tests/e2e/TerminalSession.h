@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/harness/FileContent.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/PseudoTerminal.h"
 #include "tests/harness/TemporaryDirectory.h"
 #include "tests/harness/TerminalScreen.h"

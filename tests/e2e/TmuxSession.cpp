@@ -10,6 +10,7 @@
 
 #include "console/KeyCode.h"
 #include "tests/harness/FileContent.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/Utf8.h"
 
 namespace tolm::e2e {
@@ -141,7 +142,7 @@ void TmuxSession::send(std::string_view keys) {
   for (const KeyCode& key : parseKeySequence(keys)) {
     std::string name = tmuxName(key);
     if (name.empty()) {
-      literal += key;
+      literal += key.bytes();
     } else {
       flush();
       sendKey({name});

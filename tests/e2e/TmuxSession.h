@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/e2e/PipedCommand.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/TemporaryDirectory.h"
 #include "tests/harness/TerminalScreen.h"
 

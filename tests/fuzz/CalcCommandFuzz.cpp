@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "cli/CalcCommand.h"
-#include "cli/DesignCommand.h"
-#include "cli/UsageError.h"
-#include "cli/ValueReading.h"
+#include "cli/args/UsageError.h"
+#include "cli/args/ValueReading.h"
+#include "cli/commands/CalcCommand.h"
+#include "cli/commands/DesignCommand.h"
 #include "structures/NumberReading.h"
 #include "tests/fuzz/FuzzChecks.h"
 
@@ -97,7 +97,7 @@ void check(std::string_view data) {
   } else if (line.action == CommandLine::Action::RunDesign &&
              designsOf(line.design.arguments) <= 20) {
     // Each target takes a solve, which may sum a million turns.
-    checkRun(runDesign(line.design, designMethods(), in, out, errors, "tolm"), "design",
+    checkRun(runDesign(line.design, inductanceMethods(), in, out, errors, "tolm"), "design",
              line.design.batch, line.design.help, out, errors);
   }
 }

@@ -30,6 +30,7 @@
 #include "structures/Failure.h"
 #include "structures/FieldTable.h"
 #include "tests/fuzz/FuzzChecks.h"
+#include "tests/harness/KeySequence.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeConsolePort.h"
 #include "tests/support/FakePrinterPort.h"

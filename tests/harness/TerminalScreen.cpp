@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tests/harness/KeySequence.h"
 #include "tests/harness/Utf8.h"
 
 namespace tolm::testing {
@@ -273,7 +274,7 @@ std::string TerminalScreen::keyBytes(const KeyCode& key) {
   if (key == characterKey(chr::Backspace)) {
     vterm_keyboard_key(terminal_.get(), VTERM_KEY_BACKSPACE, VTERM_MOD_NONE);
   } else if (!isExtended(key)) {
-    return key;  // a character key sends its own byte
+    return key.bytes();  // a character key sends its own byte
   } else {
     for (const ExtendedKey& extended : extendedKeys) {
       if (extended.scanCode == lastCharacter(key)) {

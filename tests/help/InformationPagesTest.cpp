@@ -256,7 +256,8 @@ TEST(InformationPages, EscAndF7AndCapitalALeaveFromAnyPageWithTheScreenBlank) {
     }
     EXPECT_EQ(pages.console.cursorRow(), 1);
     EXPECT_EQ(pages.console.cursorColumn(), 1);
-    EXPECT_EQ(pages.console.pollKey(), "2");  // keys after the leaving one stay for the caller
+    EXPECT_EQ(pages.console.pollKey().bytes(),
+              "2");  // keys after the leaving one stay for the caller
   }
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/FakeConsolePort.h"
+#include "tests/harness/KeySequence.h"
 
 namespace tolm::testing {
 

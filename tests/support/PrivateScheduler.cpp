@@ -30,6 +30,7 @@ namespace {
 constexpr const char* cupsd = "/usr/sbin/cupsd";
 constexpr const char* lpadmin = "/usr/sbin/lpadmin";
 constexpr const char* sampleDrivers = "/usr/share/cups/drv/sample.drv";
+constexpr const char* ppdc = "/usr/bin/ppdc";
 
 // Appends each job's document to a file of its own: the device URI's path and the job number,
 // renamed into place once whole.
@@ -94,11 +95,28 @@ int runWithServer(const std::vector<std::string>& argv, const std::string& serve
 
 }  // namespace
 
+namespace {
+
+// Whether the tools are there; where they are missing but required, the test fails instead.
+bool present(bool installed, const std::string& what) {
+  if (!installed && std::getenv("TOLM_REQUIRE_CUPS") != nullptr)
+    throw std::runtime_error(what + " required (TOLM_REQUIRE_CUPS) but missing");
+  return installed;
+}
+
+}  // namespace
+
 bool PrivateScheduler::installed() {
-  const bool present = ::access(cupsd, X_OK) == 0 && ::access(lpadmin, X_OK) == 0;
-  if (!present && std::getenv("TOLM_REQUIRE_CUPS") != nullptr)
-    throw std::runtime_error("cupsd and its tools are required (TOLM_REQUIRE_CUPS) but missing");
-  return present;
+  return present(::access(cupsd, X_OK) == 0 && ::access(lpadmin, X_OK) == 0,
+                 "cupsd and its tools are");
+}
+
+bool PrivateScheduler::postScriptToolsInstalled() {
+  bool all = ::access(sampleDrivers, R_OK) == 0;
+  for (const char* tool :
+       {ppdc, "/usr/lib/cups/filter/texttopdf", "/usr/lib/cups/filter/pdftops", "/usr/bin/gs"})
+    all = all && ::access(tool, X_OK) == 0;
+  return present(all, "ppdc, the sample drivers, the text and PostScript filters and gs are");
 }
 
 PrivateScheduler::PrivateScheduler() {
@@ -203,8 +221,7 @@ void PrivateScheduler::addRawQueue(const std::string& name) {
 
 void PrivateScheduler::addPostScriptQueue(const std::string& name) {
   const fs::path drivers = directory_.path() / "ppd";
-  if (!fs::exists(drivers / "generic.ppd"))
-    runTool({"/usr/bin/ppdc", "-d", drivers.string(), sampleDrivers});
+  if (!fs::exists(drivers / "generic.ppd")) runTool({ppdc, "-d", drivers.string(), sampleDrivers});
   runTool({lpadmin, "-p", name, "-E", "-v", "capture:" + capturePrefix(name).string(), "-P",
            (drivers / "generic.ppd").string()});
 }

@@ -19,6 +19,10 @@ class PrivateScheduler {
   // Whether cupsd and its tools are installed. Without them a test skips, unless the environment
   // sets TOLM_REQUIRE_CUPS (as CI does), where it fails.
   static bool installed();
+  // Whether what a PostScript queue needs is installed as well: ppdc and the sample drivers
+  // (cups-ppdc), the filters (cups-filters) and Ghostscript to draw the pages; without them the
+  // same holds.
+  static bool postScriptToolsInstalled();
 
   PrivateScheduler();  // started, and answering
   ~PrivateScheduler();

@@ -152,6 +152,8 @@ TEST_F(SpooledReport, EveryWayOutFinishesTheOpenJobFirst) {
 }
 
 TEST_F(SpooledReport, AQueueWithADriverGetsThePrintedDocumentOfTheReport) {
+  if (!PrivateScheduler::postScriptToolsInstalled())
+    GTEST_SKIP() << "the PostScript driver's tools are not installed";
   scheduler->addPostScriptQueue("laser");
   const std::string keys = "1<F6> 6<F6>";
   TemporaryDirectory reference;

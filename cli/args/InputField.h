@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/args/ValueReading.h"
+#include "structures/FieldTable.h"
+
+namespace tolm {
+
+// A value a design is given, named on the command line, in a CSV header or as a JSON key by its
+// symbol ("Di") or by its key ("Di_mm").
+struct InputField {
+  std::string symbol;
+  std::string key;
+  ValueKind kind;
+  LengthUnit unitless = LengthUnit::Millimetre;  // a length given without a unit is in it
+};
+
+// The inputs with lengths given without a unit in unitless.
+std::vector<InputField> withUnitless(std::vector<InputField> inputs, LengthUnit unitless);
+
+// The input of a field of the table, keyed as its column is.
+InputField inputFieldOf(const FieldDescription& field);
+
+// The index of the field a name names, or nothing.
+std::optional<std::size_t> findInputField(const std::vector<InputField>& fields,
+                                          std::string_view name);
+
+// The inputs' symbols as a message lists them: "Di, d, N".
+std::string inputNames(const std::vector<InputField>& inputs);
+
+// The words for a name that is not one of the inputs of the structure: a result of it, or no
+// field of it at all.
+std::string notAnInputOf(StructureId structure, const std::vector<InputField>& inputs,
+                         const std::string& name);
+
+}  // namespace tolm

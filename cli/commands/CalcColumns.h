@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "accurate/Inductance.h"
+#include "cli/args/InputField.h"
+#include "cli/commands/OptionChoice.h"
+#include "cli/output/ColumnSet.h"
+#include "formulas/Calculations.h"
+#include "structures/FieldTable.h"
+
+namespace tolm {
+
+// One design as computed: the structure's inputs as stored after the guards (as given, when only
+// the accurate methods run), and its results.
+struct ComputedDesign {
+  DesignValues values;
+  CalculationOutcome outcome;
+  // The design's failure in words: the classic calculation's, or the accurate methods' when only
+  // they run; empty when it was computed.
+  std::string failure;
+  std::optional<accurate::Inductance> accurate;
+  std::string accurateFailure;  // in words, when the accurate methods ran and gave no value
+};
+
+// The columns of a structure's designs, read from the field table, each with how a computed
+// design fills it. A design's own record holds the structure, the inputs, the classic results,
+// whether a guard value is in use, a note and the failure; a batch adds the results, the flag and
+// the failure to the rows it reads. With the accurate methods, their inductance at both frequency
+// limits follows (doubles), and beside the classic results the classic error in percent, whether
+// the classic result is outside its formula's range, and the accurate methods' failure.
+class CalcColumns {
+ public:
+  explicit CalcColumns(StructureId structure, MethodOption method = MethodOption::Classic);
+  // The columns' values are read through this object, which stays where it was made.
+  CalcColumns(const CalcColumns&) = delete;
+  CalcColumns& operator=(const CalcColumns&) = delete;
+
+  StructureId structure() const { return structure_; }
+  // The inputs, in the order of the field table; each design's input values come in this order.
+  const std::vector<InputField>& inputs() const { return inputs_; }
+
+  // A design's own record, and what a batch adds to its row.
+  const ColumnSet<ComputedDesign>& record() const { return record_; }
+  const ColumnSet<ComputedDesign>& batch() const { return batch_; }
+
+  // Computes the design from its input values, in the order of inputs().
+  void compute(const std::vector<float>& inputValues, ComputedDesign& design) const;
+
+ private:
+  ColumnSet<ComputedDesign> classicResults(bool withNotes) const;
+  ColumnSet<ComputedDesign> accurateResults() const;
+  void computeClassic(const std::vector<float>& inputValues, ComputedDesign& design) const;
+  void computeAccurate(const DesignValues& inputs, ComputedDesign& design) const;
+
+  StructureId structure_;
+  MethodOption method_;
+  std::vector<const FieldDescription*> inputFields_;
+  const FieldDescription* inductance_;
+  std::vector<InputField> inputs_;
+  ColumnSet<ComputedDesign> record_, batch_;
+};
+
+}  // namespace tolm

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tolm {
+
+// The statuses the program exits with, from every entry point: the screen, --help and --version,
+// and the subcommands.
+enum ExitStatus : int {
+  ExitSuccess = 0,
+  ExitFailure = 1,  // a design failed, the output could not be written, or the terminal failed
+  ExitRefused = 2,  // an argument or input line the program could not take
+};
+
+}  // namespace tolm
