@@ -10,7 +10,7 @@
 #include "cli/output/CsvField.h"
 #include "cli/output/OutputBuffer.h"
 #include "cli/output/OutputValueText.h"
-#include "structures/NumberText.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {
@@ -25,7 +25,7 @@ struct CsvLayout {
 // The words for a column that stands in for a value given beside the batch.
 std::string standsInFor(const InputField& input, float value) {
   return "the column " + input.symbol + " stands in for " + input.symbol + "=" +
-         freeNumberText(value) + " given beside --batch";
+         readableNumber(value) + " given beside --batch";
 }
 
 CsvLayout readHeader(CsvReader& reader, const BatchDesigns& batch, BatchRow& row) {

@@ -12,7 +12,7 @@
 #include "cli/batch/CsvReader.h"
 #include "cli/output/OutputBuffer.h"
 #include "cli/output/OutputValueText.h"
-#include "structures/NumberText.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {
@@ -152,7 +152,7 @@ std::optional<std::string> readInputs(const Json& object, const BatchDesigns& ba
   for (std::size_t i = 0; i < supplied.size(); ++i)
     if (seen[i] && batch.isFixed(i))
       row.noteOnce("the key " + batch.inputs[i].symbol + " stands in for " +
-                   batch.inputs[i].symbol + "=" + freeNumberText(*batch.fixed[i]) +
+                   batch.inputs[i].symbol + "=" + readableNumber(*batch.fixed[i]) +
                    " given beside --batch");
   return std::nullopt;
 }

@@ -319,7 +319,7 @@ TEST(CalcBatch, ValuesBesideTheBatchAndEmptyCells) {
             "Di,d,N,L_nH,l_mm,guarded,failure\n10,1,20,1606.942,20,false,\n"
             "10,,20,,,,line 3: d is empty\n10, ,20,,,,line 4: d is empty\n");
   EXPECT_EQ(run.errors,
-            "tolm calc: the column d stands in for d=.5 given beside --batch\n"
+            "tolm calc: the column d stands in for d=0.5 given beside --batch\n"
             "tolm calc: line 3: d is empty\ntolm calc: line 4: d is empty\n");
 
   run = classicCalc({"coil1", "--batch", "--format=json", "N=20"}, R"({"Di":10,"d":1})"
