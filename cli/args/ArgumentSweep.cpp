@@ -40,22 +40,24 @@ ArgumentSweep::ArgumentSweep(std::span<const std::string> arguments,
       throw aboutArgument(argument, error);
     }
     sweptInput_.push_back(assignment.input);
+    if (assignment.values.count() > 1)
+      swept_.emplace_back(assignment.input, assignment.values.count());
   }
 }
 
 void ArgumentSweep::forEach(
-    const std::function<void(const std::vector<float>& inputValues)>& design) const {
-  std::vector<float> inputValues(given_.size());
-  sweep_.forEach([&](const std::vector<float>& values) {
+    const std::function<void(const std::vector<InputValue>& inputValues)>& design) const {
+  std::vector<InputValue> inputValues(given_.size());
+  sweep_.forEach([&](const std::vector<InputValue>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) inputValues[sweptInput_[i]] = values[i];
     design(inputValues);
   });
 }
 
-std::vector<std::optional<float>> readFixedValues(
+std::vector<std::optional<InputValue>> readFixedValues(
     std::span<const std::string> arguments, const std::vector<InputField>& inputs,
     const std::function<std::string(const std::string& name)>& notAnInput) {
-  std::vector<std::optional<float>> fixed(inputs.size());
+  std::vector<std::optional<InputValue>> fixed(inputs.size());
   std::vector<bool> given(inputs.size());
   for (const std::string& argument : arguments) {
     const Assignment assignment = readAssignment(argument, inputs, given, notAnInput);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cli/args/InputValue.h"
 #include "cli/args/ValueRange.h"
 
 namespace tolm {
@@ -19,8 +20,8 @@ enum class ValueKind {
 // is converted to millimetres in double precision first. Text that is not such a value throws
 // UsageError saying what was wrong.
 // A length without a unit is in unitless.
-float readValue(std::string_view text, ValueKind kind,
-                LengthUnit unitless = LengthUnit::Millimetre);
+InputValue readValue(std::string_view text, ValueKind kind,
+                     LengthUnit unitless = LengthUnit::Millimetre);
 
 // A value as above, or a range START:STOP:STEP whose unit, if any, follows STEP and applies to
 // all three ("10:20:0.5cm"; gauges count as plain numbers there, 0000 being -3).

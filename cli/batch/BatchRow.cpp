@@ -18,7 +18,7 @@ BatchRow::BatchRow(std::ostream& errors, std::string_view program, const BatchDe
 
 void BatchRow::clear() {
   for (std::size_t i = 0; i < inputs_.size(); ++i)
-    inputs_[i] = batch_.isFixed(i) ? *batch_.fixed[i] : 0.0f;
+    inputs_[i] = batch_.isFixed(i) ? *batch_.fixed[i] : InputValue{};
   for (OutputValue& value : results_)
     if (!std::holds_alternative<std::monostate>(value)) value = std::monostate{};
 }

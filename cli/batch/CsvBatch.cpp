@@ -65,7 +65,7 @@ CsvLayout readHeader(CsvReader& reader, const BatchDesigns& batch, BatchRow& row
     refuse(*problem);
   for (std::size_t i = 0; i < supplied.size(); ++i)
     if (inputSeen[i] && batch.isFixed(i))
-      row.noteOnce(standsInFor(batch.inputs[i], *batch.fixed[i]));
+      row.noteOnce(standsInFor(batch.inputs[i], batch.fixed[i]->stored));
   for (std::size_t r = 0; r < batch.results.size(); ++r)
     if (!resultSeen[r] && !batch.results[r].csvName.empty()) layout.addedResults.push_back(r);
   return layout;

@@ -98,7 +98,7 @@ std::optional<std::string> parseLine(const std::string& line, Json& object) {
   return std::nullopt;
 }
 
-float numberOf(const Json& value, const InputField& field) {
+InputValue numberOf(const Json& value, const InputField& field) {
   if (value.is_string())
     return readValue(value.get_ref<const std::string&>(), field.kind, field.unitless);
   if (value.is_number_integer() || value.is_number_unsigned() || value.is_number_float()) {
@@ -152,7 +152,7 @@ std::optional<std::string> readInputs(const Json& object, const BatchDesigns& ba
   for (std::size_t i = 0; i < supplied.size(); ++i)
     if (seen[i] && batch.isFixed(i))
       row.noteOnce("the key " + batch.inputs[i].symbol + " stands in for " +
-                   batch.inputs[i].symbol + "=" + readableNumber(*batch.fixed[i]) +
+                   batch.inputs[i].symbol + "=" + readableNumber(batch.fixed[i]->stored) +
                    " given beside --batch");
   return std::nullopt;
 }

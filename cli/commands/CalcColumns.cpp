@@ -159,19 +159,31 @@ ColumnSet<ComputedDesign> CalcColumns::accurateResults() const {
   return columns;
 }
 
-void CalcColumns::compute(const std::vector<float>& inputValues, ComputedDesign& design) const {
+void CalcColumns::compute(const std::vector<InputValue>& inputValues,
+                          ComputedDesign& design) const {
   design.values = DesignValues{};
   design.failure.clear();
   design.accurate.reset();
   design.accurateFailure.clear();
   for (std::size_t i = 0; i < inputFields_.size(); ++i)
-    inputFields_[i]->of(design.values) = inputValues[i];
-  // The accurate methods take the inputs as given, before a guard replaces a zero.
-  if (computesAccurate(method_)) computeAccurate(design.values, design);
+    inputFields_[i]->of(design.values) = inputValues[i].stored;
+  // The accurate methods take the inputs as written, before a guard replaces a zero.
+  if (computesAccurate(method_)) computeAccurate(writtenInputs(inputValues), design);
   if (computesClassic(method_)) computeClassic(inputValues, design);
 }
 
-void CalcColumns::computeAccurate(const DesignValues& inputs, ComputedDesign& design) const {
+accurate::AccurateInputs CalcColumns::writtenInputs(
+    const std::vector<InputValue>& inputValues) const {
+  accurate::AccurateInputs inputs;
+  for (std::size_t i = 0; i < inputFields_.size(); ++i) {
+    if (double* input = accurate::inputNamed(inputs, inputFields_[i]->symbol))
+      *input = inputValues[i].written;
+  }
+  return inputs;
+}
+
+void CalcColumns::computeAccurate(const accurate::AccurateInputs& inputs,
+                                  ComputedDesign& design) const {
   try {
     design.accurate = accurate::structureInductance(structure_, inputs);
   } catch (const Failure& failure) {
@@ -180,7 +192,7 @@ void CalcColumns::computeAccurate(const DesignValues& inputs, ComputedDesign& de
   }
 }
 
-void CalcColumns::computeClassic(const std::vector<float>& inputValues,
+void CalcColumns::computeClassic(const std::vector<InputValue>& inputValues,
                                  ComputedDesign& design) const {
   try {
     design.outcome = calculateStructure(structure_, design.values);
@@ -194,13 +206,10 @@ void CalcColumns::computeClassic(const std::vector<float>& inputValues,
     design.outcome = {};
     for (std::size_t i = 0; i < inputFields_.size(); ++i) {
       const float stored = inputFields_[i]->of(std::as_const(design.values));
-      if (stored == guardValue && inputValues[i] != guardValue)
+      if (stored == guardValue && inputValues[i].stored != guardValue)
         design.outcome.fieldsAtGuard.push_back(inputFields_[i]->symbol);
     }
-    DesignValues given{};
-    for (std::size_t i = 0; i < inputFields_.size(); ++i)
-      inputFields_[i]->of(given) = inputValues[i];
-    design.failure = classicFailureWords(structure_, given, failure);
+    design.failure = classicFailureWords(structure_, writtenInputs(inputValues), failure);
   }
 }
 

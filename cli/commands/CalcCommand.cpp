@@ -1,5 +1,6 @@
 #include "cli/commands/CalcCommand.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "cli/commands/SubcommandRun.h"
 #include "cli/commands/SweepAndBatch.h"
 #include "cli/output/DesignBlock.h"
+#include "cli/plot/CalcPlot.h"
+#include "cli/plot/SweepPlot.h"
 
 namespace tolm {
 namespace {
@@ -24,27 +27,41 @@ std::vector<InputField> inputsOf(const CalcRequest& request, const CalcColumns& 
 }
 
 ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, OutputFormat format,
-                      std::ostream& out, std::ostream& errors, const std::string& command) {
+                      const std::optional<PlotRequest>& plot, PlotPort* plots, std::ostream& out,
+                      std::ostream& errors, const std::string& command) {
   const ArgumentSweep sweep(std::span(request.arguments).subspan(1), inputsOf(request, columns),
                             [&](const std::string& name) {
                               return notAnInputOf(columns.structure(), columns.inputs(), name);
                             });
+  const std::vector<OutputColumn>& outputColumns = columns.record().columns();
+  std::optional<SweepChart> chart;
+  if (plot) chart.emplace(sweepChartOf(sweep, outputColumns, *plot));
+  // A picture on standard output takes the designs' place: they go nowhere.
+  std::ostream nowhere(nullptr);
+  const bool pictureOut = plot && plot->file == "-";
   ComputedDesign design;
-  return writeSweep(
-      sweep, format, columns.record().columns(),
-      format == OutputFormat::Text ? designBlock : fieldLine, fieldLine,
-      [&](const std::vector<float>& inputValues, OutputRecord& record) {
+  const ExitStatus status = writeSweep(
+      sweep, format, outputColumns, format == OutputFormat::Text ? designBlock : fieldLine,
+      fieldLine,
+      [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
         columns.compute(inputValues, design);
         columns.record().fill(design, record);
+        if (chart) chart->add(record);
         return !design.failure.empty();
       },
-      out, errors, command);
+      pictureOut ? nowhere : out, errors, command);
+  if (!chart) return status;
+  if (plots == nullptr) {
+    errors << command << ": --plot: plots cannot be drawn here\n";
+    return ExitFailure;
+  }
+  return writePlot(chart->chart(), *plot, *plots, out, errors, command) ? status : ExitFailure;
 }
 
 }  // namespace
 
 ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& out,
-                   std::ostream& errors, std::string_view programName) {
+                   std::ostream& errors, std::string_view programName, PlotPort* plots) {
   const std::string command = std::string(programName) + " calc";
   return runSubcommand(command, calcSynopsis(programName), out, errors, [&] {
     if (request.help) {
@@ -59,10 +76,13 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
         readMethodOption(request.method,
                          {MethodOption::Classic, MethodOption::Accurate, MethodOption::Both},
                          MethodOption::Both));
-    if (!request.batch) return runDesigns(request, columns, format, out, errors, command);
+    const std::optional<PlotRequest> plot = readPlotRequest(request.plot);
+    if (!request.batch)
+      return runDesigns(request, columns, format, plot, plots, out, errors, command);
+    if (plot) throw UsageError("--plot draws a sweep, not a batch");
     ComputedDesign design;
     BatchDesigns batch{inputsOf(request, columns), columns.batch().columns(),
-                       [&](const std::vector<float>& inputs, OutputRecord& results) {
+                       [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
                          columns.compute(inputs, design);
                          columns.batch().fill(design, results);
                        }};

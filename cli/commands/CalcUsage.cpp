@@ -40,8 +40,10 @@ std::string fieldsLine(const StructureDescription& structure) {
 std::string synopsisLines(const std::string& calc) {
   const std::string indent(calc.size() + 8, ' ');
   return "Usage: " + calc + " STRUCTURE NAME=VALUE... [--batch] [--format=FORMAT]\n" + indent +
-         "[--method=METHOD] [--unit=UNIT] [-h|--help]\n" + "       " + calc +
-         " STRUCTURE --batch [NAME=VALUE...] [--format=csv|json] < DESIGNS\n";
+         "[--method=METHOD] [--unit=UNIT] [--plot=FILE] [--y=FIGURES]\n" + indent +
+         "[--plot-format=FORMAT] [--size=WxH] [--log-x] [--log-y]\n" + indent + "[-h|--help]\n" +
+         "       " + calc + " STRUCTURE --batch [NAME=VALUE...] [--format=csv|json] < DESIGNS\n" +
+         "       " + calc + " STRUCTURE NAME=START:STOP:STEP... --plot=FILE [--y=FIGURES] ...\n";
 }
 
 }  // namespace
@@ -83,6 +85,20 @@ std::string calcUsageText(std::string_view programName) {
           "                   naming the fields, or JSON Lines with --format=json, and\n"
           "                   write each row back with its results; a NAME=VALUE beside\n"
           "                   it gives a field no column gives\n"
+          "  --plot=FILE      also draw the sweep as a picture: FILE.svg, FILE.png or\n"
+          "                   FILE.pdf, or - for standard output in place of the designs.\n"
+          "                   The last swept input runs along the x axis; with two, a\n"
+          "                   curve is drawn for each value of the first. A design that\n"
+          "                   failed leaves a gap\n"
+          "  --y=FIGURES      the figures to draw, separated by commas, each on an axis of\n"
+          "                   its own, by their JSON keys: accurate.low.L_nH, L_nH (every\n"
+          "                   method's), or the symbol, L; the default is L by the classic\n"
+          "                   and the accurate method\n"
+          "  --plot-format=FORMAT\n"
+          "                   svg, png or pdf, in place of the file's extension (svg for -)\n"
+          "  --size=WxH       the picture's size in pixels (points in a PDF), 800x500 by\n"
+          "                   default\n"
+          "  --log-x, --log-y logarithmic axes\n"
           "  -h, --help       show this help and exit\n"
           "\n"
           "Examples:\n";
@@ -92,9 +108,9 @@ std::string calcUsageText(std::string_view programName) {
   text += "  printf 'Di,N\\n10,20\\n' | " + calc +
           " coil1 --batch d=1\n"
           "\n"
-          "Exit status: 0 when every design was computed, 1 when a design could not be or\n"
-          "the output could not be written, 2 for an argument or an input line it cannot\n"
-          "take.\n";
+          "Exit status: 0 when every design was computed, 1 when a design could not be, the\n"
+          "plot could not be drawn or written (the designs are written all the same) or the\n"
+          "output could not be written, 2 for an argument or an input line it cannot take.\n";
   return text;
 }
 

@@ -4,7 +4,7 @@
 
 namespace tolm {
 
-std::string classicFailureWords(StructureId structure, const DesignValues& inputs,
+std::string classicFailureWords(StructureId structure, const accurate::AccurateInputs& inputs,
                                 const Failure& failure) {
   // A logarithm, a square root or a division that cannot be taken comes of an input that is not
   // positive; an overflow of inputs too large for single precision.

@@ -73,7 +73,7 @@ ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::o
   return writeSweep(
       sweep, run.format, columns.columns(), isText(run.format) ? lineBlock : fieldLine,
       isText(run.format) ? errorLineOf : fieldLine,
-      [&](const std::vector<float>& inputValues, OutputRecord& record) {
+      [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
         const SolvedTarget target =
             solveTarget(run.columns.problemOf(inputValues), run.method, run.methods);
         columns.fill(target, record);
@@ -104,7 +104,7 @@ ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& meth
                         TargetColumns(structure, unknown)};
     if (!request.batch) return runTargets(request, run, out, errors, command);
     BatchDesigns batch{inputsOf(request, run), run.columns.batch().columns(),
-                       [&](const std::vector<float>& inputs, OutputRecord& results) {
+                       [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
                          run.columns.batch().fill(
                              solveTarget(run.columns.problemOf(inputs), run.method, run.methods),
                              results);

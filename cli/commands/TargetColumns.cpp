@@ -178,10 +178,12 @@ ColumnSet<SolvedTarget> TargetColumns::designColumns(std::size_t index) const {
   return columns;
 }
 
-DesignProblem TargetColumns::problemOf(const std::vector<float>& inputValues) const {
-  DesignProblem problem{structure_, &unknown_, {}, inputValues.front()};
+DesignProblem TargetColumns::problemOf(const std::vector<InputValue>& inputValues) const {
+  // The design's record holds single precision; the accurate method reads each stored value as
+  // the decimal text it stands for.
+  DesignProblem problem{structure_, &unknown_, {}, inputValues.front().stored};
   for (std::size_t i = 0; i < knownFields_.size(); ++i)
-    knownFields_[i]->of(problem.values) = inputValues[i + 1];
+    knownFields_[i]->of(problem.values) = inputValues[i + 1].stored;
   return problem;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/args/InputField.h"
+#include "cli/args/InputValue.h"
 #include "cli/commands/SolvedTarget.h"
 #include "cli/output/ColumnSet.h"
 
@@ -19,7 +20,7 @@ class TargetColumns {
   // L, then the structure's inputs but the unknown; each target's input values come in this
   // order.
   const std::vector<InputField>& inputs() const { return inputs_; }
-  DesignProblem problemOf(const std::vector<float>& inputValues) const;
+  DesignProblem problemOf(const std::vector<InputValue>& inputValues) const;
 
   // A target's own record, what a batch adds to its row, the text-line format's lines and the
   // text format's readable block.

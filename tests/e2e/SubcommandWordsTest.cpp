@@ -78,7 +78,9 @@ TEST(SubcommandWords, HelpFitsEightyColumnsAndExplainsTheSymbols) {
   };
   const Help helps[] = {
       {{"--help"}, {"--printer", "--accurate", "-h", "--help", "--version"}},
-      {{"calc", "--help"}, {"--batch", "--format", "--method", "--unit", "-h", "--help"}},
+      {{"calc", "--help"},
+       {"--batch", "--format", "--method", "--unit", "--plot", "--y", "--plot-format", "--size",
+        "--log-x", "--log-y", "-h", "--help"}},
       {{"design", "--help"},
        {"--batch", "--solve", "--method", "--format", "--unit", "-h", "--help"}},
   };
