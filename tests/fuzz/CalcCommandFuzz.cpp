@@ -55,7 +55,7 @@ std::size_t designsOf(const std::vector<std::string>& arguments) {
 void checkPlainValue(std::string_view text) {
   if (text.empty() || text.find_first_not_of("0123456789.+-") != text.npos) return;
   try {
-    const float value = readValue(text, ValueKind::Number);
+    const float value = readValue(text, ValueKind::Number).stored;
     const ScanResult prompt = scanNumber(text);
     require(prompt.outcome == ScanOutcome::Accepted && prompt.end == text.size() &&
                 prompt.value == value,
