@@ -8,6 +8,7 @@
 
 #include "cli/args/ArgumentSweep.h"
 #include "cli/args/UsageError.h"
+#include "cli/args/ValueReading.h"
 #include "cli/commands/BestQColumns.h"
 #include "cli/commands/BestQInputs.h"
 #include "cli/commands/BestQText.h"
@@ -57,12 +58,12 @@ struct BestQRun {
 ExitStatus writeTargets(const ArgumentSweep& sweep, const BestQRun& run,
                         const BestQColumns& columns, OutputFormat format, std::ostream& out,
                         std::ostream& errors, const std::string& command) {
-  const ColumnSet<BestQRow>& set = format == OutputFormat::Text  ? columns.text()
+  const ColumnSet<BestQRow>& set = isText(format)                ? columns.text()
                                    : format == OutputFormat::Csv ? columns.row()
                                                                  : columns.record();
   const std::unique_ptr<RecordWriter> writer = makeRecordWriter(
       format, out, set.columns(), format == OutputFormat::Text ? lineBlock : fieldLine);
-  const bool failureIsError = sweep.count() == 1 && format == OutputFormat::Text;
+  const bool failureIsError = sweep.count() == 1 && isText(format);
   std::size_t failed = 0;
   OutputRecord record;
   sweep.forEach([&](const std::vector<InputValue>& values) {
@@ -98,15 +99,21 @@ ExitStatus runBestQ(const DesignRequest& request, StructureId structure, OutputF
   const DesignModel model = designModel();
   const BestQColumns columns(structure, static_cast<std::size_t>(designs), model);
   const BestQRun run{inputs, wires, designs, model};
+  // Lengths without a unit in the one --unit names.
+  const std::vector<InputField> fields = withUnitless(
+      inputs.fields(), request.unit.empty() ? LengthUnit::Millimetre : readUnitless(request.unit));
+  const auto notAnInput = [&](const std::string& name) { return inputs.notAnInput(name); };
   if (request.batch) {
-    const BatchDesigns batch{inputs.fields(), columns.batch().columns(),
-                             [&](const std::vector<InputValue>& values, OutputRecord& results) {
-                               columns.batch().fill({run.search(values), 0}, results);
-                             }};
-    return runBatch(request.arguments, "targets", format, batch, in, out, errors, command);
+    BatchDesigns batch{fields, columns.batch().columns(),
+                       [&](const std::vector<InputValue>& values, OutputRecord& results) {
+                         columns.batch().fill({run.search(values), 0}, results);
+                       }};
+    batch.structure = describe(structure).name;
+    batch.optionalFrom = BestQInputs::firstOptional;
+    batch.fixed = readFixedValues(std::span(request.arguments).subspan(1), fields, notAnInput);
+    return runBatch(format, batch, in, out, errors, command);
   }
-  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), inputs.fields(),
-                            [&](const std::string& name) { return inputs.notAnInput(name); });
+  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), fields, notAnInput);
   if (!sweep.given(0)) throw UsageError("no target given: L=TARGET, as in L=10uH");
   if (!sweep.given(1)) throw UsageError("no frequency given: f=FREQUENCY, as in f=7MHz");
   std::vector<bool> given;

@@ -17,6 +17,9 @@ class BestQInputs {
   explicit BestQInputs(StructureId structure);
 
   const std::vector<InputField>& fields() const { return fields_; }
+  // L and f are needed; the inputs from this one on (the fixed inputs and the limits) may be left
+  // out.
+  static constexpr std::size_t firstOptional = 2;
 
   // The words for a name that is none of the inputs.
   std::string notAnInput(const std::string& name) const;

@@ -16,6 +16,7 @@ struct DesignRequest {
   std::string solve;                   // the unknown's symbol; empty: the structure's usual one
   std::string method;                  // empty: accurate
   std::string format;                  // empty: text for designs, csv for a batch
+  std::string unit;                    // of lengths given without one; empty: mm
   std::string best;                    // what to make best ("Q"); empty: solve one unknown
   std::string wire;                    // the wires --best chooses from; empty: AWG
   std::string top;                     // how many designs --best gives; empty: 5
