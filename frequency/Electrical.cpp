@@ -425,6 +425,12 @@ ElectricalFigures electricalFigures(const Geometry& g, const Conditions& c,
   return result;
 }
 
+double lowFrequencyInductance(const Geometry& g) {
+  if (g.structure == StructureId::Wire) return accurate::wireInductance(g.l, g.d).low;
+  if (g.structure == StructureId::Stub) return accurate::stubInductance(g.l, g.s, g.d).low;
+  return lowFrequencyInductance(g, ringWinding(g));
+}
+
 double perfectConductorInductance(const Geometry& g) {
   switch (g.structure) {
     case StructureId::Wire:

@@ -70,6 +70,10 @@ struct ElectricalFigures {
 ElectricalFigures electricalFigures(const Geometry& geometry, const Conditions& conditions,
                                     std::span<const double> frequencies);
 
+// The accurate low-frequency inductance in nH at the geometry's pitch (the loop's: its strands
+// as rings), the figure the electrical figures start from at DC.
+double lowFrequencyInductance(const Geometry& geometry);
+
 // The perfect conductor's limit of the structure's inductance in nH: the surface current that
 // makes each wire's surface a flux line.
 double perfectConductorInductance(const Geometry& geometry);

@@ -40,6 +40,11 @@ Amount readAmount(std::string_view text) {
 std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind) {
   if (unit.empty()) return std::nullopt;
   if (kind == ValueKind::Number) throw UsageError("takes no unit");
+  if (kind == ValueKind::Frequency) {
+    if (const std::optional<FrequencyUnit> found = findFrequencyUnit(unit)) return *found;
+    throw UsageError("unknown unit: " + std::string(unit) + " (" +
+                     std::string(frequencyUnitNames) + ")");
+  }
   if (kind == ValueKind::Inductance) {
     if (const std::optional<InductanceUnit> found = findInductanceUnit(unit)) return *found;
     throw UsageError("unknown unit: " + std::string(unit) + " (" +
@@ -118,18 +123,30 @@ ValueRange readValueOrRange(std::string_view text, ValueKind kind) {
   const auto second = text.find(':', first + 1);
   if (second == text.npos || text.find(':', second + 1) != text.npos)
     throw UsageError("a range is START:STOP:STEP");
-  const auto plainPart = [](std::string_view part) {
+  const auto plainPart = [kind](std::string_view part) {
     const Amount amount = readAmount(part);
+    if (kind == ValueKind::Frequency && !amount.unit.empty() && hasDigit(amount.digits))
+      return toFieldUnits(amount.number.wide, *unitFor(amount.unit, kind));
     if (!amount.unit.empty())
       throw UsageError("the unit of a range goes after its step, as in 10:20:0.5cm");
     if (!hasDigit(amount.digits)) throw UsageError("a range is START:STOP:STEP");
     return amount.number.wide;
   };
-  const double start = plainPart(text.substr(0, first));
-  const double stop = plainPart(text.substr(first + 1, second - first - 1));
+  double start = plainPart(text.substr(0, first));
+  double stop = plainPart(text.substr(first + 1, second - first - 1));
   const Amount step = readAmount(text.substr(second + 1));
   if (!hasDigit(step.digits)) throw UsageError("a range is START:STOP:STEP");
   std::optional<FieldUnit> unit = unitFor(step.unit, kind);
+  if (kind == ValueKind::Frequency) {
+    // Each end in hertz where it carried its unit, else in the step's.
+    const auto inStepUnit = [&](std::string_view part, double value) {
+      return readAmount(part).unit.empty() && unit ? toFieldUnits(value, *unit) : value;
+    };
+    start = inStepUnit(text.substr(0, first), start);
+    stop = inStepUnit(text.substr(first + 1, second - first - 1), stop);
+    return ValueRange(start, stop, unit ? toFieldUnits(step.number.wide, *unit) : step.number.wide,
+                      std::nullopt);
+  }
   if (unit && isFieldsOwnUnit(*unit)) unit.reset();
   return ValueRange(start, stop, step.number.wide, unit);
 }

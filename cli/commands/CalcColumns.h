@@ -6,6 +6,7 @@
 
 #include "accurate/Inductance.h"
 #include "cli/args/InputField.h"
+#include "cli/commands/ElectricalOptions.h"
 #include "cli/commands/OptionChoice.h"
 #include "cli/output/ColumnSet.h"
 #include "formulas/Calculations.h"
@@ -23,6 +24,13 @@ struct ComputedDesign {
   std::string failure;
   std::optional<accurate::Inductance> accurate;
   std::string accurateFailure;  // in words, when the accurate methods ran and gave no value
+  // With electrical options: the figures, or why there are none; whether the turns are spaced
+  // (p > d), where the classic formula's close winding does not hold.
+  std::optional<frequency::ElectricalFigures> electrical;
+  std::string electricalFailure;
+  bool spaced = false;
+  std::vector<float> electricalInputs;  // as given, in the order of the electrical inputs
+  double temperature = 20;              // °C
 };
 
 // The columns of a structure's designs, read from the field table, each with how a computed
@@ -33,7 +41,12 @@ struct ComputedDesign {
 // the classic result is outside its formula's range, and the accurate methods' failure.
 class CalcColumns {
  public:
-  explicit CalcColumns(StructureId structure, MethodOption method = MethodOption::Classic);
+  // With electrical options the inputs go on with the electrical ones (ElectricalOptions.h) and
+  // the record with the electrical figures; the accurate high-frequency figure is then the
+  // perfect conductor's limit of the field solution, and a spaced winding's accurate figure its
+  // own.
+  explicit CalcColumns(StructureId structure, MethodOption method = MethodOption::Classic,
+                       std::optional<ElectricalOptions> electrical = std::nullopt);
   // The columns' values are read through this object, which stays where it was made.
   CalcColumns(const CalcColumns&) = delete;
   CalcColumns& operator=(const CalcColumns&) = delete;
@@ -54,12 +67,17 @@ class CalcColumns {
   ColumnSet<ComputedDesign> accurateResults() const;
   void computeClassic(const std::vector<float>& inputValues, ComputedDesign& design) const;
   void computeAccurate(const DesignValues& inputs, ComputedDesign& design) const;
+  ColumnSet<ComputedDesign> electricalResults() const;
+  void computeElectrical(const std::vector<float>& inputValues, ComputedDesign& design) const;
 
   StructureId structure_;
   MethodOption method_;
   std::vector<const FieldDescription*> inputFields_;
   const FieldDescription* inductance_;
   std::vector<InputField> inputs_;
+  std::optional<ElectricalOptions> electrical_;
+  std::size_t electricalFirst_ = 0;  // the first electrical input
+  std::vector<bool> electricalNamed_;
   ColumnSet<ComputedDesign> record_, batch_;
 };
 

@@ -46,12 +46,17 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
     const OutputFormat format = readOutputFormat(request.format, request.batch);
+    CalcRequest designs = request;
+    std::optional<ElectricalOptions> electrical = takeElectricalOptions(designs.arguments);
+    if (electrical && request.batch)
+      throw UsageError("the electrical inputs are given as NAME=VALUE, not with --batch");
     const CalcColumns columns(
         structure,
         readMethodOption(request.method,
                          {MethodOption::Classic, MethodOption::Accurate, MethodOption::Both},
-                         MethodOption::Both));
-    if (!request.batch) return runDesigns(request, columns, format, out, errors, command);
+                         MethodOption::Both),
+        std::move(electrical));
+    if (!request.batch) return runDesigns(designs, columns, format, out, errors, command);
     ComputedDesign design;
     const BatchDesigns batch{columns.inputs(), columns.batch().columns(),
                              [&](const std::vector<float>& inputs, OutputRecord& results) {
