@@ -237,15 +237,6 @@ void CalcColumns::computeClassic(const std::vector<float>& inputValues,
 
 namespace {
 
-// A value as the user wrote it: the shortest decimal text of the stored float, read as a double.
-double asWritten(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  double result = 0;
-  std::from_chars(text, end, result);
-  return result;
-}
-
 std::string number(double value) {
   return wideNumberText(value);
 }
@@ -369,17 +360,7 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
 
 void CalcColumns::computeElectrical(const std::vector<float>& inputValues,
                                     ComputedDesign& design) const {
-  frequency::Geometry geometry{structure_};
-  for (std::size_t i = 0; i < inputFields_.size(); ++i) {
-    const std::string_view symbol = inputFields_[i]->symbol;
-    const double value = asWritten(inputValues[i]);
-    if (symbol == "l") geometry.l = value;
-    if (symbol == "s") geometry.s = value;
-    if (symbol == "d") geometry.d = value;
-    if (symbol == "Di") geometry.Di = value;
-    if (symbol == "Do") geometry.Do = value;
-    if (symbol == "N") geometry.N = value;
-  }
+  frequency::Geometry geometry = geometryOf(structure_, design.values);
   std::vector<InputField> inputs(inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_),
                                  inputs_.end());
   std::vector<double> values;

@@ -60,8 +60,10 @@ ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::o
   return writeSweep(
       sweep, run.format, columns.columns(), text ? lineBlock : fieldLine,
       [&](const std::vector<float>& inputValues, OutputRecord& record) {
-        const SolvedTarget target =
+        SolvedTarget target =
             solveTarget(run.columns.problemOf(inputValues), run.method, run.methods);
+        if (const std::optional<DesignElectrical> electrical = run.columns.electricalOf(inputValues))
+          addElectricalFigures(target, *electrical);
         columns.fill(target, record);
         return !target.outcome;
       },
@@ -82,13 +84,17 @@ ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& meth
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
     const FieldDescription& unknown = readUnknown(structure, request.solve);
+    DesignRequest targets = request;
+    std::optional<ElectricalOptions> electrical = takeElectricalOptions(targets.arguments);
+    if (electrical && request.batch)
+      throw UsageError("the electrical inputs are given as NAME=VALUE, not with --batch");
     const DesignRun run{structure,
                         unknown,
                         readMethod(request.method),
                         readOutputFormat(request.format, request.batch),
                         methods,
-                        TargetColumns(structure, unknown)};
-    if (!request.batch) return runTargets(request, run, out, errors, command);
+                        TargetColumns(structure, unknown, std::move(electrical))};
+    if (!request.batch) return runTargets(targets, run, out, errors, command);
     const BatchDesigns batch{
         run.columns.inputs(), run.columns.batch().columns(),
         [&](const std::vector<float>& inputs, OutputRecord& results) {

@@ -1,9 +1,11 @@
 #include "cli/commands/ElectricalOptions.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "cli/args/UsageError.h"
 #include "frequency/Material.h"
+#include "structures/FieldTable.h"
 
 namespace tolm {
 
@@ -85,6 +87,30 @@ ElectricalValues readElectricalValues(StructureId structure, const std::vector<I
     }
   }
   return result;
+}
+
+double asWritten(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  double result = 0;
+  std::from_chars(text, end, result);
+  return result;
+}
+
+frequency::Geometry geometryOf(StructureId structure, const DesignValues& values) {
+  frequency::Geometry geometry{structure};
+  for (const FieldDescription& field : fieldsOf(structure)) {
+    if (!field.isInput()) continue;
+    const double value = asWritten(field.of(values));
+    const std::string_view symbol = field.symbol;
+    if (symbol == "l") geometry.l = value;
+    if (symbol == "s") geometry.s = value;
+    if (symbol == "d") geometry.d = value;
+    if (symbol == "Di") geometry.Di = value;
+    if (symbol == "Do") geometry.Do = value;
+    if (symbol == "N") geometry.N = value;
+  }
+  return geometry;
 }
 
 }  // namespace tolm

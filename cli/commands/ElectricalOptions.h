@@ -6,6 +6,7 @@
 
 #include "cli/args/InputField.h"
 #include "frequency/Electrical.h"
+#include "structures/DesignValues.h"
 #include "structures/StructureId.h"
 
 namespace tolm {
@@ -37,5 +38,11 @@ struct ElectricalValues {
 ElectricalValues readElectricalValues(StructureId structure, const std::vector<InputField>& inputs,
                                       const std::vector<bool>& named,
                                       const std::vector<double>& values);
+
+// A value as the user wrote it: the shortest decimal text of the stored float, read as a double.
+double asWritten(float value);
+
+// The geometry of a structure's design from its stored values.
+frequency::Geometry geometryOf(StructureId structure, const DesignValues& values);
 
 }  // namespace tolm

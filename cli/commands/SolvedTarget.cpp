@@ -18,6 +18,26 @@ SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
   return target;
 }
 
+void addElectricalFigures(SolvedTarget& target, const DesignElectrical& electrical) {
+  if (!target.outcome) return;
+  frequency::Conditions conditions;
+  conditions.material = electrical.material;
+  conditions.T_C = electrical.T;
+  const double frequencies[] = {electrical.f};
+  for (const PracticalDesign& design : target.outcome->designs) {
+    SolvedTarget::Electrical figures;
+    try {
+      const frequency::ElectricalFigures e = frequency::electricalFigures(
+          geometryOf(target.problem.structure, design.values), conditions, frequencies);
+      figures.at = e.atFrequencies.front();
+      figures.resonance = e.resonance;
+    } catch (const Failure& failure) {
+      figures.failure = failureText(failure, FailureWording::Reason);
+    }
+    target.electrical.push_back(figures);
+  }
+}
+
 std::string methodName(MethodChoice method) {
   return method == MethodChoice::Accurate ? "accurate" : "classic";
 }

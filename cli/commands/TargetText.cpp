@@ -71,6 +71,7 @@ std::string designLines(const SolvedTarget& target) {
   if (!target.outcome) return {};
   const DesignProblem& problem = target.problem;
   std::string lines;
+  std::size_t index = 0;
   for (const PracticalDesign& design : target.outcome->designs) {
     lines += "  " + assignment(*problem.unknown, problem.unknown->of(design.values)) +
              ": L = " + figure(design.accurate, "accurate") + ", " +
@@ -79,6 +80,20 @@ std::string designLines(const SolvedTarget& target) {
       lines += ", " + std::string(*design.errorPercent > 0 ? "+" : "") +
                number(*design.errorPercent) + " % from the target";
     if (design.winding) lines += "; " + windingText(problem.structure, *design.winding);
+    if (index < target.electrical.size()) {
+      const SolvedTarget::Electrical& e = target.electrical[index];
+      if (!e.failure.empty()) {
+        lines += "; electrical: failed: " + e.failure;
+      } else if (e.at) {
+        lines += "; at " + number(e.at->f_Hz / 1e6) + " MHz: R = " + number(e.at->R_ohm) +
+                 " ohm, Q = " + number(e.at->Q) +
+                 (e.resonance.resonanceBound ? ", resonance below " : ", SRF = ") +
+                 number(e.resonance.SRF_Hz / 1e6) + " MHz" +
+                 (e.resonance.resonanceEstimate ? " (estimate)" : "") +
+                 (e.at->estimate ? " (R and Q estimates)" : "");
+      }
+    }
+    ++index;
     lines += '\n';
   }
   return lines;
