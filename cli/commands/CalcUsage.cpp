@@ -65,6 +65,13 @@ std::string calcUsageText(std::string_view programName) {
       "A range START:STOP:STEP, its unit after STEP, gives a design for each value; several\n"
       "ranges give every combination, at most 1000000 designs.\n"
       "\n"
+      "Electrical inputs add the wire's figures: p=PITCH (loop and coils: turn centres p apart,\n"
+      "at least d), f=FREQUENCY (Hz, kHz, MHz or GHz; a range may carry its unit at each end,\n"
+      "as in f=1MHz:30MHz:1MHz), T=CELSIUS (20), material=copper or aluminium, eps_former=\n"
+      "(coils: the former's permittivity, 1) and eps_ins= (multilayer coil: the insulation's,\n"
+      "3.5). Without f: the wire length, its DC resistance, the self-capacitance and resonance;\n"
+      "with f also L, R, X, Q, skin depth, proximity factor and the terminals' L and Q at f.\n"
+      "\n"
       "  --format=FORMAT  text (the default: one line per design), json (JSON Lines) or csv\n"
       "  --method=METHOD  both (the default): the classic formula's results, then the accurate\n"
       "                   inductance at low and at high frequency and the classic error in\n"
@@ -80,6 +87,7 @@ std::string calcUsageText(std::string_view programName) {
   for (const std::string_view example : examples)
     text += "  " + calc + " " + std::string(example) + "\n";
   text += "  " + calc + " coil2 Di=10 l=2 d=1 N=50 --method=classic\n";
+  text += "  " + calc + " coil1 Di=20 d=1 N=15 p=1.5 f=1MHz:30MHz:1MHz\n";
   text += "  printf 'Di,d,N\\n10,1,20\\n' | " + calc +
           " coil1 --batch\n"
           "\n"
