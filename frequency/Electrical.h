@@ -22,7 +22,7 @@ struct Geometry {
 struct Conditions {
   Material material = Material::Copper;
   double T_C = 20;
-  double epsFormer = 1;    // relative permittivity inside a one-layer coil (its former)
+  double epsFormer = 1;        // relative permittivity inside a one-layer coil (its former)
   double epsInsulation = 3.5;  // of the wire's insulation, (p - d)/2 thick
 };
 

@@ -49,8 +49,8 @@ std::vector<Group> groupsOf(const RingWinding& winding, const RingResolution& re
   for (const TurnRow& row : winding.rows) {
     long long start = 0;
     for (long long size : blockSizes(row.count, resolution)) {
-      groups.push_back({row.R, row.z0 + static_cast<double>(start) * row.pitch, row.pitch, size,
-                        row.weight});
+      groups.push_back(
+          {row.R, row.z0 + static_cast<double>(start) * row.pitch, row.pitch, size, row.weight});
       start += size;
     }
   }
@@ -80,7 +80,9 @@ namespace {
 // The group each group reflects onto in the winding's mid-plane, or an empty list when the
 // winding is not symmetric.
 std::vector<int> mirrorGroups(const std::vector<Group>& groups) {
-  auto centre = [](const Group& g) { return g.z0 + static_cast<double>(g.count - 1) * g.pitch / 2; };
+  auto centre = [](const Group& g) {
+    return g.z0 + static_cast<double>(g.count - 1) * g.pitch / 2;
+  };
   double zmin = centre(groups.front()), zmax = zmin, scale = 0;
   for (const Group& g : groups) {
     zmin = std::min(zmin, g.z0);
@@ -218,15 +220,15 @@ class PairBuilder {
     for (int i = -1; i <= 1; ++i)
       for (int j = -1; j <= 1; ++j)
         for (int l = -1; l <= 1; ++l)
-          data.far[k++] += weight * accurate::coaxialCirclesMutual(g1.R + i * h_, g2.R + j * h_,
-                                                                   dz + l * h_);
+          data.far[k++] +=
+              weight * accurate::coaxialCirclesMutual(g1.R + i * h_, g2.R + j * h_, dz + l * h_);
   }
 
   // The sum over D = a .. b of the multiplicity times the mutual inductances, term by term for a
   // short range, else by Euler-Maclaurin: the integral (Gauss-Legendre on panels no longer than
   // their distance from the nearest turn), half the end terms and the first derivative terms.
-  void sumRange(PairData& data, const Group& g1, const Group& g2, double base, double p,
-                double a, double b) const {
+  void sumRange(PairData& data, const Group& g1, const Group& g2, double base, double p, double a,
+                double b) const {
     if (a > b) return;
     // The multiplicity is linear on the range; its own line serves just beyond the ends.
     const double wa = multiplicity(g1.count, g2.count, a);
@@ -474,8 +476,7 @@ std::vector<Impedance> ringVolumeImpedance(const RingWinding& winding, const Cro
   const VectorXd scale = R.cwiseSqrt().cwiseInverse();
   const MatrixXd S = scale.asDiagonal() * m.L * scale.asDiagonal();
   const Eigen::SelfAdjointEigenSolver<MatrixXd> eigen(S);
-  const MatrixXcd W =
-      (eigen.eigenvectors().transpose() * scale.asDiagonal() * m.B).cast<Complex>();
+  const MatrixXcd W = (eigen.eigenvectors().transpose() * scale.asDiagonal() * m.B).cast<Complex>();
   const VectorXd& lambda = eigen.eigenvalues();
   for (double f : frequencies) {
     if (f <= 0) {

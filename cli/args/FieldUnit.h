@@ -20,8 +20,8 @@ inline double toFieldUnits(double amount, const FieldUnit& unit) {
 
 // Millimetres, nanohenries and hertz are stored as the value prompt stores a number.
 inline bool isFieldsOwnUnit(const FieldUnit& unit) {
-  return unit == FieldUnit{LengthUnit::Millimetre} || unit == FieldUnit{InductanceUnit::Nanohenry} ||
-         unit == FieldUnit{FrequencyUnit::Hertz};
+  return unit == FieldUnit{LengthUnit::Millimetre} ||
+         unit == FieldUnit{InductanceUnit::Nanohenry} || unit == FieldUnit{FrequencyUnit::Hertz};
 }
 
 }  // namespace tolm

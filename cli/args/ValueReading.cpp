@@ -42,8 +42,8 @@ std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind) {
   if (kind == ValueKind::Number) throw UsageError("takes no unit");
   if (kind == ValueKind::Frequency) {
     if (const std::optional<FrequencyUnit> found = findFrequencyUnit(unit)) return *found;
-    throw UsageError("unknown unit: " + std::string(unit) + " (" +
-                     std::string(frequencyUnitNames) + ")");
+    throw UsageError("unknown unit: " + std::string(unit) + " (" + std::string(frequencyUnitNames) +
+                     ")");
   }
   if (kind == ValueKind::Inductance) {
     if (const std::optional<InductanceUnit> found = findInductanceUnit(unit)) return *found;

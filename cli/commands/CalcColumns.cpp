@@ -280,9 +280,8 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
   columns.add(electricalColumn("material"), [material](const ComputedDesign&) {
     return OutputValue{std::string(frequency::materialName(material))};
   });
-  columns.add(electricalColumn("T_C"), [](const ComputedDesign& design) {
-    return OutputValue{design.temperature};
-  });
+  columns.add(electricalColumn("T_C"),
+              [](const ComputedDesign& design) { return OutputValue{design.temperature}; });
   figure("wire_length_mm", [](const Figures& e) { return OutputValue{e.wireLength_mm}; });
   figure("R_dc_ohm", [](const Figures& e) { return OutputValue{e.R_dc_ohm}; });
   figure("C_pF", [](const Figures& e) {
@@ -314,10 +313,9 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
     return a.apparentQ ? OutputValue{*a.apparentQ} : OutputValue{};
   });
   atF("estimate", [](const frequency::AtFrequency& a) { return OutputValue{a.estimate}; });
-  columns.add(electricalColumn("classic_assumes_close_winding"),
-              [](const ComputedDesign& design) {
-                return design.spaced ? OutputValue{true} : OutputValue{};
-              });
+  columns.add(electricalColumn("classic_assumes_close_winding"), [](const ComputedDesign& design) {
+    return design.spaced ? OutputValue{true} : OutputValue{};
+  });
   columns.add(electricalColumn("failure"), [](const ComputedDesign& design) {
     return wordsOrNothing(design.electricalFailure);
   });
@@ -350,8 +348,8 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
                        " ohm, Q = " + number(a->Q) + ", skin depth " + number(a->skinDepth_mm) +
                        " mm, proximity factor " + number(a->proximityFactor);
     if (a->apparentL_nH)
-      line += "; at the terminals L = " + number(*a->apparentL_nH) + " nH, Q = " +
-              number(*a->apparentQ);
+      line += "; at the terminals L = " + number(*a->apparentL_nH) +
+              " nH, Q = " + number(*a->apparentQ);
     if (a->estimate) line += " (estimates)";
     return OutputValue{line};
   });

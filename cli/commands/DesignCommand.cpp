@@ -62,7 +62,8 @@ ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::o
       [&](const std::vector<float>& inputValues, OutputRecord& record) {
         SolvedTarget target =
             solveTarget(run.columns.problemOf(inputValues), run.method, run.methods);
-        if (const std::optional<DesignElectrical> electrical = run.columns.electricalOf(inputValues))
+        if (const std::optional<DesignElectrical> electrical =
+                run.columns.electricalOf(inputValues))
           addElectricalFigures(target, *electrical);
         columns.fill(target, record);
         return !target.outcome;

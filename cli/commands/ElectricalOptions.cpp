@@ -33,8 +33,7 @@ std::optional<ElectricalOptions> takeElectricalOptions(std::vector<std::string>&
     if (name == "material") {
       const std::string value = it->substr(equals + 1);
       const std::optional<frequency::Material> material = frequency::materialNamed(value);
-      if (!material)
-        throw UsageError(*it + ": unknown material (copper, aluminium)");
+      if (!material) throw UsageError(*it + ": unknown material (copper, aluminium)");
       options.material = *material;
       any = true;
       it = arguments.erase(it);

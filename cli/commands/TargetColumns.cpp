@@ -188,18 +188,16 @@ ColumnSet<SolvedTarget> TargetColumns::designColumns(std::size_t index) const {
     columns.add(both("electrical_SRF_MHz", {"electrical", "SRF_MHz"}), ofElectrical([](const E& e) {
                   return e.at ? OutputValue{e.resonance.SRF_Hz / 1e6} : OutputValue{};
                 }));
-    columns.add(both("electrical_SRF_estimate", {"electrical", "SRF_estimate"}),
-                ofElectrical([](const E& e) {
-                  return e.at ? OutputValue{e.resonance.resonanceEstimate ||
-                                            e.resonance.resonanceBound}
-                              : OutputValue{};
-                }));
+    columns.add(
+        both("electrical_SRF_estimate", {"electrical", "SRF_estimate"}),
+        ofElectrical([](const E& e) {
+          return e.at ? OutputValue{e.resonance.resonanceEstimate || e.resonance.resonanceBound}
+                      : OutputValue{};
+        }));
     columns.add(both("electrical_estimate", {"electrical", "estimate"}),
-                ofElectrical([](const E& e) {
-                  return e.at ? OutputValue{e.at->estimate} : OutputValue{};
-                }));
-    columns.add(both("electrical_failure", {"electrical", "failure"}),
-                ofElectrical([](const E& e) {
+                ofElectrical(
+                    [](const E& e) { return e.at ? OutputValue{e.at->estimate} : OutputValue{}; }));
+    columns.add(both("electrical_failure", {"electrical", "failure"}), ofElectrical([](const E& e) {
                   return e.failure.empty() ? OutputValue{} : OutputValue{e.failure};
                 }));
   }
@@ -218,8 +216,8 @@ ColumnSet<SolvedTarget> TargetColumns::designColumns(std::size_t index) const {
 std::optional<DesignElectrical> TargetColumns::electricalOf(
     const std::vector<float>& inputValues) const {
   if (!electrical_) return std::nullopt;
-  const std::vector<InputField> inputs(inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_),
-                                       inputs_.end());
+  const std::vector<InputField> inputs(
+      inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_), inputs_.end());
   std::vector<bool> named;
   std::vector<double> values;
   for (std::size_t i = 0; i < inputs.size(); ++i) {

@@ -20,7 +20,8 @@ CommandRun command(const std::string& subcommand, std::vector<std::string> argum
   std::ostringstream out, errors;
   arguments.insert(arguments.begin(), subcommand);
   CommandRun run;
-  run.status = runSubcommandLine(std::move(arguments), inductanceMethods(), in, out, errors, "tolm");
+  run.status =
+      runSubcommandLine(std::move(arguments), inductanceMethods(), in, out, errors, "tolm");
   run.out = out.str();
   run.errors = errors.str();
   return run;
@@ -36,8 +37,8 @@ std::vector<nlohmann::json> jsonLines(const std::string& text) {
 // Every format carries the electrical figures; a frequency sweep gives a design a frequency,
 // with units on each end; the accurate high-frequency figure is the perfect conductor's.
 TEST(ElectricalCommand, EveryFormatCarriesTheFigures) {
-  const CommandRun json = command("calc", {"coil1", "Di=10", "d=1", "N=10", "p=2", "f=1MHz:3MHz:1MHz",
-                                    "--format=json"});
+  const CommandRun json = command(
+      "calc", {"coil1", "Di=10", "d=1", "N=10", "p=2", "f=1MHz:3MHz:1MHz", "--format=json"});
   ASSERT_EQ(json.status, 0) << json.errors;
   const std::vector<nlohmann::json> lines = jsonLines(json.out);
   ASSERT_EQ(lines.size(), 3u);
@@ -54,8 +55,8 @@ TEST(ElectricalCommand, EveryFormatCarriesTheFigures) {
                !lines[0]["classic_error_percent"].is_null());
   EXPECT_TRUE(lines[0]["electrical"]["classic_assumes_close_winding"].get<bool>());
 
-  const CommandRun csv = command("calc", {"stub", "l=100", "s=5", "d=1", "f=10MHz", "material=aluminium",
-                                   "T=60", "--format=csv"});
+  const CommandRun csv = command("calc", {"stub", "l=100", "s=5", "d=1", "f=10MHz",
+                                          "material=aluminium", "T=60", "--format=csv"});
   ASSERT_EQ(csv.status, 0) << csv.errors;
   EXPECT_NE(csv.out.find("electrical_R_ohm"), std::string::npos);
   EXPECT_NE(csv.out.find(",aluminium,60,"), std::string::npos);
@@ -73,7 +74,8 @@ TEST(ElectricalCommand, WithoutFrequencyAndWithoutElectricalInputs) {
   const CommandRun dc = command("calc", {"wire", "l=1000", "d=1", "T=20", "--format=json"});
   ASSERT_EQ(dc.status, 0) << dc.errors;
   const nlohmann::json line = jsonLines(dc.out).at(0);
-  EXPECT_DOUBLE_EQ(line["electrical"]["R_dc_ohm"].get<double>(), 1000.0 / 58 / (3.141592653589793 / 4) / 1000);
+  EXPECT_DOUBLE_EQ(line["electrical"]["R_dc_ohm"].get<double>(),
+                   1000.0 / 58 / (3.141592653589793 / 4) / 1000);
   EXPECT_FALSE(line["electrical"].contains("f_Hz"));
   const CommandRun plain = command("calc", {"wire", "l=1000", "d=1", "--format=json"});
   EXPECT_FALSE(jsonLines(plain.out).at(0).contains("electrical"));
@@ -107,7 +109,8 @@ TEST(ElectricalCommand, DesignShowsResistanceQAndResonance) {
   ASSERT_EQ(text.status, 0) << text.errors;
   EXPECT_NE(text.out.find("at 1 MHz: R = "), std::string::npos) << text.out;
   EXPECT_NE(text.out.find(", SRF = "), std::string::npos) << text.out;
-  const CommandRun json = command("design", {"coil1", "L=10uH", "Di=12", "d=0.8", "f=1MHz", "--format=json"});
+  const CommandRun json =
+      command("design", {"coil1", "L=10uH", "Di=12", "d=0.8", "f=1MHz", "--format=json"});
   const nlohmann::json line = jsonLines(json.out).at(0);
   for (const auto& design : line["designs"])
     for (const char* key : {"R_ohm", "Q", "SRF_MHz", "SRF_estimate"})
