@@ -6,7 +6,7 @@ namespace tolm {
 
 SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
                          const InductanceMethods& methods) {
-  SolvedTarget target{problem, method, std::nullopt, {}};
+  SolvedTarget target{problem, method, std::nullopt, {}, {}};
   try {
     target.outcome = designFor(problem, method, methods);
   } catch (const Failure& failure) {
