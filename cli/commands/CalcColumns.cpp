@@ -265,13 +265,14 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
   Columns columns;
   const frequency::Material material = electrical_->material;
   using Figures = frequency::ElectricalFigures;
-  auto figure = [&](const std::string& key, std::function<OutputValue(const Figures&)> value) {
+  auto figure = [&](const std::string& key,
+                    const std::function<OutputValue(const Figures&)>& value) {
     columns.add(electricalColumn(key), [value](const ComputedDesign& design) {
       return design.electrical ? value(*design.electrical) : OutputValue{};
     });
   };
   auto atF = [&](const std::string& key,
-                 std::function<OutputValue(const frequency::AtFrequency&)> value) {
+                 const std::function<OutputValue(const frequency::AtFrequency&)>& value) {
     columns.add(electricalColumn(key), [value](const ComputedDesign& design) {
       const frequency::AtFrequency* at = atFrequency(design);
       return at ? value(*at) : OutputValue{};
