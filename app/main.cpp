@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
     tolm::runCalculator(services);
   } catch (const tolm::ProgramEnd&) {
     return tolm::ExitSuccess;
+  } catch (const tolm::TerminalRefused& refusal) {
+    std::cerr << programName << ": " << refusal.what() << '\n';
+    return tolm::ExitRefused;
   } catch (const std::exception& error) {
     // The terminal or the printer could not be set up; reported once the terminal has been
     // given back.

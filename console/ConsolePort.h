@@ -15,8 +15,9 @@ class ConsolePort {
  public:
   virtual ~ConsolePort() = default;
 
-  // The keys that are waiting now, oldest first; never blocks.
-  virtual std::vector<KeyCode> takeWaitingKeys() = 0;
+  // The keys that are waiting now, oldest first; never blocks. While keys keep coming faster than
+  // the program takes them, the port shows the console now and then, so the screen keeps up.
+  virtual std::vector<KeyCode> takeWaitingKeys(const TextConsole& console) = 0;
 
   // Shows the console as it stands, then blocks until the next key press and returns its keys
   // (none for a press that yields no KeyCode, such as a modifier alone where it is reported).

@@ -204,7 +204,7 @@ void TextConsole::setCursorShape(CursorShape shape) {
 }
 
 void TextConsole::collectWaitingKeys() {
-  queueKeys(port_.takeWaitingKeys());
+  queueKeys(port_.takeWaitingKeys(*this));
 }
 
 void TextConsole::queueKeys(std::vector<KeyCode> keys) {
@@ -214,7 +214,7 @@ void TextConsole::queueKeys(std::vector<KeyCode> keys) {
 }
 
 KeyCode TextConsole::pollKey() {
-  collectWaitingKeys();
+  if (keys_.size() < keyQueueLength) collectWaitingKeys();
   if (keys_.empty()) return {};
   KeyCode key = std::move(keys_.front());
   keys_.pop_front();

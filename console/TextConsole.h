@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -38,6 +39,9 @@ class TextConsole {
  public:
   static constexpr int rows = 30;
   static constexpr int columns = 80;
+  // Keys held at most before the program takes them: a paste or a flood waits in the port and
+  // the terminal, and memory stays flat.
+  static constexpr std::size_t keyQueueLength = 256;
 
   explicit TextConsole(ConsolePort& port);
 

@@ -25,8 +25,11 @@ class FileSystemCalls {
 
 // Replaces the file's whole content, or leaves the file exactly as it was: the content goes to a
 // temporary file beside it, reaches the disk, and is renamed over the file, which keeps its
-// permissions (a new file gets 0666 less the umask). Throws Failure ("Path/File access error",
-// "Disk full", "Device I/O error") after removing the temporary file.
+// permissions (a new file gets 0666 less the umask). Only a regular file or nothing may stand at
+// the path, or at the end of a link there; anything else fails the save. The temporary files that
+// saves killed before their end left beside it are removed first; a running save's is not, nor any
+// other file. Throws Failure ("Path/File access error", "Disk full", "Device I/O error") after
+// removing the temporary file.
 void replaceFileContent(const std::filesystem::path& path, std::string_view content,
                         FileSystemCalls& calls);
 

@@ -40,6 +40,12 @@ namespace {
 // Long enough for a function key's sequence to arrive whole, short enough that Esc feels at once.
 constexpr int escapeDelayMilliseconds = 25;
 
+// Keys read from the terminal ahead of the program. Beyond them the terminal is left unread, so a
+// paste waits in the system's terminal buffer (which then holds back the sender), not in memory.
+constexpr std::size_t pendingKeyLimit = TextConsole::keyQueueLength;
+// While keys are pending, the screen is shown at least this often.
+constexpr std::chrono::milliseconds presentInterval{200};
+
 termios terminalMode(int descriptor) {
   termios mode{};
   if (!isatty(descriptor) || !isatty(STDOUT_FILENO) || tcgetattr(descriptor, &mode) != 0) {
@@ -60,7 +66,7 @@ struct UserLocale {
 // given back) in the destructor, also when a later step of the set-up fails.
 class CursesSession {
  public:
-  CursesSession() : screen_(newterm(nullptr, stdout, stdin)) {
+  CursesSession() : screen_(startScreen()) {
     if (screen_ == nullptr) throw std::runtime_error("cannot use this terminal (check TERM)");
   }
   ~CursesSession() { end(); }
@@ -75,6 +81,15 @@ class CursesSession {
   }
 
  private:
+  static SCREEN* startScreen() {
+    if (!terminalPlacesCursor()) {
+      const char* type = std::getenv("TERM");
+      throw TerminalRefused(std::string("the terminal type \"") + (type ? type : "") +
+                            "\" cannot place the cursor, and the screen needs it");
+    }
+    return newterm(nullptr, stdout, stdin);
+  }
+
   SCREEN* screen_;
 };
 
@@ -92,6 +107,7 @@ struct TerminalPort::State {
   void drawNotice();
   void noteSize();
   bool readInput();
+  void queue(const KeyCode& key);
   void skipUnknownSequence(bool controlSequence);
   struct Input {
     int kind = ERR;
@@ -122,6 +138,7 @@ struct TerminalPort::State {
   bool redrawAll = true;
   std::array<CellLook, TextConsole::rows * TextConsole::columns> shown{};
   std::deque<KeyCode> pending;
+  std::chrono::steady_clock::time_point presentedAt{};
   bool hungUp = false;
   std::optional<Input> held;  // read ahead after an Esc
   bool givenBack = false;
@@ -172,6 +189,7 @@ void TerminalPort::State::giveBack() {
   if (givenBack) return;
   givenBack = true;
   if (live == this) live = nullptr;
+  const SignalBlock block(TerminalSignals::releaseSignals());
   session.end();
   writeAll(output, colours.giveBackText() + cursor.giveBackText());
   tcsetattr(input, TCSANOW, &savedMode);
@@ -184,6 +202,7 @@ void TerminalPort::State::noteSize() {
 }
 
 void TerminalPort::State::present(const TextConsole& console) {
+  presentedAt = std::chrono::steady_clock::now();
   if (!placement.fits) {
     cursor.place({}, 0, 0);
     if (redrawAll) drawNotice();
@@ -250,7 +269,11 @@ TerminalPort::State::Input TerminalPort::State::nextInput() {
 
 bool TerminalPort::State::readInput() {
   bool pressed = false;
-  for (Input input = nextInput(); input.kind != ERR; input = nextInput()) {
+  // While the grid does not fit, reading goes on (a resize comes as input), and keys beyond the
+  // limit are dropped.
+  while (pending.size() < pendingKeyLimit || !placement.fits) {
+    const Input input = nextInput();
+    if (input.kind == ERR) break;
     if (input.kind == KEY_CODE_YES) {
       if (input.character == KEY_RESIZE) {
         noteSize();
@@ -258,7 +281,7 @@ bool TerminalPort::State::readInput() {
       }
       pressed = true;
       if (const KeyCode* key = keys.find(static_cast<int>(input.character))) {
-        pending.push_back(*key);
+        queue(*key);
       }
       continue;
     }
@@ -271,13 +294,17 @@ bool TerminalPort::State::readInput() {
         skipUnknownSequence(after.character == '[');
         continue;
       }
-      pending.push_back(characterKey(chr::Escape));
+      queue(characterKey(chr::Escape));
       held = after;
       continue;
     }
-    if (auto key = decodeCharacter(static_cast<char32_t>(input.character))) pending.push_back(*key);
+    if (auto key = decodeCharacter(static_cast<char32_t>(input.character))) queue(*key);
   }
   return pressed;
+}
+
+void TerminalPort::State::queue(const KeyCode& key) {
+  if (pending.size() < pendingKeyLimit) pending.push_back(key);
 }
 
 void TerminalPort::State::skipUnknownSequence(bool controlSequence) {
@@ -338,9 +365,14 @@ TerminalPort::TerminalPort() : state_(std::make_unique<State>()) {}
 
 TerminalPort::~TerminalPort() = default;
 
-std::vector<KeyCode> TerminalPort::takeWaitingKeys() {
-  state_->checkEnd();
-  state_->readInput();
+std::vector<KeyCode> TerminalPort::takeWaitingKeys(const TextConsole& console) {
+  State& state = *state_;
+  state.checkEnd();
+  state.readInput();
+  if (!state.pending.empty() &&
+      std::chrono::steady_clock::now() - state.presentedAt >= presentInterval) {
+    state.present(console);
+  }
   // While the terminal is too small to show the grid, keys wait for it to come back.
   if (!state_->placement.fits) return {};
   return state_->takePending();

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::array endingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array crashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Signals the terminal library may answer with handlers of its own.
+constexpr std::array libraryHandledSignals = {SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT, SIGWINCH};
 
 // Read by the handlers; written only while the signals are installed and before they can fire.
 volatile sig_atomic_t endSignal = 0;
@@ -60,6 +62,7 @@ TerminalSignals::TerminalSignals(int ttyDescriptor, const termios& savedMode) {
   endSignal = 0;
   for (int signal : endingSignals) install(signal, onEndingSignal);
   for (int signal : crashSignals) install(signal, onCrash);
+  for (int signal : libraryHandledSignals) sigaction(signal, nullptr, &previousActions[signal]);
 }
 
 TerminalSignals::~TerminalSignals() {
@@ -77,6 +80,8 @@ void TerminalSignals::setRestoreText(std::string_view text) {
 
 void TerminalSignals::releaseTerminal() {
   terminalHeld = 0;
+  // The terminal library's handlers would work on a screen that no longer exists.
+  for (int signal : libraryHandledSignals) sigaction(signal, &previousActions[signal], nullptr);
 }
 
 bool TerminalSignals::endRequested() {
@@ -88,6 +93,12 @@ sigset_t TerminalSignals::waitSignals() {
   sigemptyset(&signals);
   for (int signal : endingSignals) sigaddset(&signals, signal);
   sigaddset(&signals, SIGWINCH);
+  return signals;
+}
+
+sigset_t TerminalSignals::releaseSignals() {
+  sigset_t signals = waitSignals();
+  for (int signal : libraryHandledSignals) sigaddset(&signals, signal);
   return signals;
 }
 

@@ -21,13 +21,17 @@ class TerminalSignals {
 
   // The text a crash writes to the terminal; until set, a crash writes nothing.
   void setRestoreText(std::string_view text);
-  // After the terminal is given back, a crash leaves it alone.
+  // After the terminal is given back, a crash leaves it alone, and the signals the terminal
+  // library answered (job control, resize) have the handlers they had before it started.
   void releaseTerminal();
 
   static bool endRequested();
 
   // The ending signals and SIGWINCH, blocked while the adapter checks for them before a wait.
   static sigset_t waitSignals();
+  // The ending, job-control and resize signals, blocked while the terminal is given back so that
+  // no handler runs on a screen half torn down; one that comes meanwhile acts afterwards.
+  static sigset_t releaseSignals();
 };
 
 // Blocks a set of signals for its lifetime; previous() is the mask to wait under.

@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -196,6 +199,71 @@ TEST(SaveFaults, KillingASaveNeverLeavesAPartialValuesFile) {
     }
   }
   RecordProperty("leftTemporaryFiles", leftovers);
+}
+
+// A child saving in a loop is killed until it has left a temporary file; the next save removes it.
+TEST(SaveFaults, ASaveAfterAKilledSaveLeavesNoTemporaryFile) {
+  TemporaryDirectory directory;
+  const fs::path path = directory.path() / "tolm1.dat";
+  std::mt19937 random(20261225);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+  bool leftOver = false;
+  for (int kill = 0; kill < 500 && !leftOver; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        try {
+          saveValuesAndExit(recordWith(1, 2), path, files);
+        } catch (...) {
+        }
+      }
+    }
+    ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    leftOver = entriesOf(directory.path()).size() > 1;
+  }
+  ASSERT_TRUE(leftOver) << "no kill left a temporary file";
+
+  EXPECT_THROW(saveValuesAndExit(recordWith(3, 4), path, files), ProgramEnd);
+  EXPECT_EQ(entriesOf(directory.path()), std::vector<std::string>{"tolm1.dat"});
+}
+
+// Only a temporary file of a killed save is removed: not a running save's (locked), nor a file
+// that merely looks like one.
+TEST(SaveFaults, OnlyTheTemporaryFilesOfKilledSavesAreRemoved) {
+  TemporaryDirectory directory;
+  const fs::path& dir = directory.path();
+  const std::vector<std::string> kept = {
+      ".tolm1.dat.a1B2c3",             // no mark
+      ".tolm1.dat.tolm-save-a1B2c",    // too short
+      ".tolm1.dat.tolm-save-a1B2c3d",  // too long
+      ".tolm1.dat.tolm-save-a1-2c3",   // not a character mkstemp uses
+      ".other.dat.tolm-save-a1B2c3",   // another file's
+      "tolm1.dat.tolm-save-a1B2c3",    // not hidden
+      ".tolm1.dat.tolm-save-locked",   // a save running now
+      ".tolm1.dat.tolm-save-folder",   // a directory
+      ".tolm1.dat.tolm-save-linked",   // a link
+      "target",
+  };
+  for (const std::string& name : kept) writeFile(dir / name, "x");
+  fs::remove(dir / ".tolm1.dat.tolm-save-folder");
+  fs::create_directory(dir / ".tolm1.dat.tolm-save-folder");
+  fs::remove(dir / ".tolm1.dat.tolm-save-linked");
+  fs::create_symlink("target", dir / ".tolm1.dat.tolm-save-linked");
+  const int running = ::open((dir / ".tolm1.dat.tolm-save-locked").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(running, LOCK_EX), 0);
+  writeFile(dir / ".tolm1.dat.tolm-save-a1B2c3", "100,");
+
+  EXPECT_THROW(saveValuesAndExit(recordWith(3, 4), dir / "tolm1.dat", files), ProgramEnd);
+  ::close(running);
+  std::vector<std::string> expected = kept;
+  expected.push_back("tolm1.dat");
+  std::vector<std::string> entries = entriesOf(dir);
+  std::sort(entries.begin(), entries.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries, expected);
 }
 
 }  // namespace

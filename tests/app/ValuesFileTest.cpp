@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/port/FileReplacement.h"
@@ -76,6 +78,10 @@ TEST(ValuesFile, LoadReadsNumbersInAnySeparationAndStopsAtTheFirstFailure) {
   // 33.33333 reads back as the nearest single-precision value, not as the 100/3 that was saved.
   auto exampleAsRead = fieldsOf(exampleRecord());
   exampleAsRead[23] = 33.333328f;
+  // A load reads no further than the limit, as though the file ended there.
+  const std::string beyondLimit =
+      countingFile(",", 3) + std::string(valuesFileReadLimit, ' ') + countingFile(",");
+  const std::string zeroBytesAfter = countingFile(",") + std::string(4 * valuesFileReadLimit, '\0');
 
   struct Case {
     const char* name;
@@ -95,6 +101,9 @@ TEST(ValuesFile, LoadReadsNumbersInAnySeparationAndStopsAtTheFirstFailure) {
       {"fewer than 29", countingFile(",", 3), countingFields(3), FailureKind::InputPastEndOfFile},
       {"empty", "", countingFields(0), FailureKind::InputPastEndOfFile},
       {"the worked example", exampleLine + "\r\n", exampleAsRead, std::nullopt},
+      {"numbers beyond the read limit", beyondLimit, countingFields(3),
+       FailureKind::InputPastEndOfFile},
+      {"zero bytes after the 29 numbers", zeroBytesAfter, countingFields(), std::nullopt},
   };
   for (const Case& c : cases) {
     TemporaryDirectory directory;
@@ -117,6 +126,30 @@ TEST(ValuesFile, MissingFileFailsAndLeavesTheRecordAsItWas) {
   DesignValues values;
   EXPECT_THROW(loadValues(values, directory.path() / "tolm1.dat"), Failure);
   EXPECT_EQ(fieldsOf(values), fieldsOf(DesignValues{}));
+}
+
+// A pipe would block the start waiting for a writer, a device could be read for ever.
+TEST(ValuesFile, OnlyARegularFileIsRead) {
+  TemporaryDirectory directory;
+  const fs::path path = directory.path() / "tolm1.dat";
+  const std::vector<std::pair<const char*, std::function<void()>>> makers = {
+      {"named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path); }},
+      {"directory", [&] { fs::create_directory(path); }},
+  };
+  for (const auto& [name, make] : makers) {
+    fs::remove_all(path);
+    make();
+    DesignValues values;
+    values.wire.l = 5;
+    try {
+      loadValues(values, path);
+      ADD_FAILURE() << name << " was read";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.kind(), FailureKind::PathFileAccessError) << name;
+    }
+    EXPECT_EQ(values.wire.l, 5) << name;
+  }
 }
 
 TEST(ValuesFile, SaveWritesTheFieldsAsFreeNumberTextAndEndsTheProgram) {
@@ -223,6 +256,32 @@ TEST(ValuesFile, SaveKeepsThePermissionsOfTheFileItReplaces) {
   EXPECT_THROW(saveValuesAndExit(DesignValues{}, path, files), ProgramEnd);
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A save replaces a regular file or makes a new one; it never puts a file in place of a pipe, a
+// device or a directory, at the path or at the end of a link.
+TEST(ValuesFile, SaveReplacesNothingButARegularFile) {
+  TemporaryDirectory directory;
+  const fs::path path = directory.path() / "tolm1.dat";
+  const fs::path pipe = directory.path() / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::vector<std::pair<const char*, std::function<void()>>> makers = {
+      {"named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"link to a named pipe", [&] { fs::create_symlink(pipe, path); }},
+      {"directory", [&] { fs::create_directory(path); }},
+  };
+  for (const auto& [name, make] : makers) {
+    fs::remove_all(path);
+    make();
+    try {
+      saveValuesAndExit(DesignValues{}, path, files);
+      ADD_FAILURE() << name << " was replaced";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.kind(), FailureKind::PathFileAccessError) << name;
+    }
+    EXPECT_FALSE(fs::is_regular_file(path)) << name;
+    EXPECT_TRUE(fs::is_fifo(pipe)) << name;
+  }
 }
 
 TEST(ValuesFile, SaveWritesThroughASymbolicLink) {

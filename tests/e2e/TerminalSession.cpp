@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "console/KeyCode.h"
@@ -75,6 +76,21 @@ void TerminalSession::typeAhead(std::string_view keys) {
   std::string bytes;
   for (const KeyCode& key : parseKeySequence(keys)) bytes += screen_.keyBytes(key);
   press({bytes});
+}
+
+void TerminalSession::paste(std::string_view bytes) {
+  std::optional<testing::PseudoTerminal::Reading> before = terminal_.reading();
+  if (!before) throw std::runtime_error("the program ended before the paste");
+  pasteAhead(bytes);
+  awaitKeyWait(before->bytesRead + bytes.size(), false);
+}
+
+void TerminalSession::pasteAhead(std::string_view bytes) {
+  constexpr std::size_t piece = 4096;
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    terminal_.send(bytes.substr(at, piece));
+    drain();
+  }
 }
 
 void TerminalSession::press(const std::vector<std::string>& presses) {
@@ -164,6 +180,19 @@ bool TerminalSession::waitForExit(std::chrono::milliseconds timeout) {
 testing::PseudoTerminal::Wait TerminalSession::wait() {
   std::optional<testing::PseudoTerminal::Reading> reading = terminal_.reading();
   return reading ? reading->wait : testing::PseudoTerminal::Wait::Other;
+}
+
+std::uint64_t TerminalSession::bytesRead() {
+  std::optional<testing::PseudoTerminal::Reading> reading = terminal_.reading();
+  return reading ? reading->bytesRead : 0;
+}
+
+long TerminalSession::peakResidentKiBSoFar() {
+  std::ifstream status("/proc/" + std::to_string(processId()) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
 }
 
 bool TerminalSession::exited() {

@@ -4,6 +4,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -48,6 +49,11 @@ class TerminalSession {
   void send(std::string_view keys);
   // The same keys in one write, as typed ahead of the program.
   void typeAhead(std::string_view keys);
+  // Bytes as they are, as a paste sends them, in pieces as the terminal takes them, reading the
+  // program's output meanwhile; returns once the program has read them all and waits for a key.
+  void paste(std::string_view bytes);
+  // The same, returning once the terminal has taken the last piece, the program still at work.
+  void pasteAhead(std::string_view bytes);
 
   // The rows as shown so far, UTF-8, every column.
   std::vector<std::string> screen();
@@ -68,6 +74,10 @@ class TerminalSession {
   bool exited();
   // How the program waits now; Other once it has ended.
   testing::PseudoTerminal::Wait wait();
+  // The bytes the program has read so far, from the terminal and from files; 0 once it has ended.
+  std::uint64_t bytesRead();
+  // The most memory the program has held resident so far, in KiB; 0 once it has ended.
+  long peakResidentKiBSoFar();
   // The ended program's exit status, or 128 + n after signal n; -1 while it runs.
   int exitStatus();
   pid_t processId() const { return terminal_.processId(); }

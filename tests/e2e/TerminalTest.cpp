@@ -132,5 +132,18 @@ TEST(Terminal, ATooSmallPaneShowsANoticeAndKeysTypedMeanwhileAreKept) {
   EXPECT_TRUE(back);
 }
 
+// A terminal that cannot place the cursor is refused before the screen starts: one line, status 2.
+TEST(Terminal, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  TemporaryDirectory directory;
+  TerminalSession session({.directory = directory.path(), .term = "dumb"});
+  ASSERT_TRUE(session.waitForExit());
+  EXPECT_EQ(session.exitStatus(), 2);
+  const auto rows = session.screen();
+  EXPECT_EQ(rows[0].rfind("tolm: ", 0), 0u) << rows[0];
+  EXPECT_NE(rows[0].find("dumb"), std::string::npos) << rows[0];
+  for (std::size_t r = 2; r < rows.size(); ++r) EXPECT_EQ(rows[r], std::string(80, ' ')) << r + 1;
+  EXPECT_FALSE(std::filesystem::exists(directory.path() / "tolm1.dat"));
+}
+
 }  // namespace
 }  // namespace tolm::e2e

@@ -15,7 +15,7 @@ void FakeConsolePort::pressModifierLater() {
   later_.emplace_back();
 }
 
-std::vector<KeyCode> FakeConsolePort::takeWaitingKeys() {
+std::vector<KeyCode> FakeConsolePort::takeWaitingKeys(const TextConsole&) {
   std::vector<KeyCode> keys(waiting_.begin(), waiting_.end());
   waiting_.clear();
   return keys;

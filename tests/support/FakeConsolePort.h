@@ -23,7 +23,7 @@ class FakeConsolePort : public ConsolePort {
   // A later press that yields no KeyCode, such as Shift alone: it ends a wait but queues nothing.
   void pressModifierLater();
 
-  std::vector<KeyCode> takeWaitingKeys() override;
+  std::vector<KeyCode> takeWaitingKeys(const TextConsole& console) override;
   std::vector<KeyCode> awaitKeyPress(const TextConsole& console) override;
   void beep() override { ++beeps; }
   void pause(const TextConsole&, std::chrono::milliseconds) override { ++pauses; }
