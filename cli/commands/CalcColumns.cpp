@@ -357,6 +357,36 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
   return columns;
 }
 
+frequency::ElectricalFigures CalcColumns::sweptFigures(const frequency::Geometry& g,
+                                                       const frequency::Conditions& c,
+                                                       double f) const {
+  const std::vector<double> key{static_cast<double>(g.structure),
+                                g.l,
+                                g.s,
+                                g.d,
+                                g.Di,
+                                g.Do,
+                                g.N,
+                                g.p,
+                                static_cast<double>(c.material),
+                                c.T_C,
+                                c.epsFormer,
+                                c.epsInsulation};
+  auto found = sweepFigures_.find(key);
+  if (found == sweepFigures_.end()) {
+    // A sweep over other inputs too keeps a few geometries, not all.
+    if (sweepFigures_.size() >= 64) sweepFigures_.clear();
+    found = sweepFigures_.emplace(key, frequency::electricalFigures(g, c, sweepFrequencies_)).first;
+  }
+  frequency::ElectricalFigures figures = found->second;
+  figures.atFrequencies.clear();
+  for (const frequency::AtFrequency& at : found->second.atFrequencies)
+    if (at.f_Hz == f) figures.atFrequencies.push_back(at);
+  // A frequency the sweep did not list (none) is solved on its own.
+  if (figures.atFrequencies.empty()) return frequency::electricalFigures(g, c, std::vector{f});
+  return figures;
+}
+
 void CalcColumns::computeElectrical(const std::vector<float>& inputValues,
                                     ComputedDesign& design) const {
   frequency::Geometry geometry = geometryOf(structure_, design.values);
@@ -379,9 +409,13 @@ void CalcColumns::computeElectrical(const std::vector<float>& inputValues,
   conditions.epsInsulation = electrical.epsIns;
   design.spaced = geometry.p > geometry.d;
   try {
-    std::vector<double> frequencies;
-    if (electrical.f) frequencies.push_back(*electrical.f);
-    design.electrical = frequency::electricalFigures(geometry, conditions, frequencies);
+    if (electrical.f && sweepFrequencies_.size() > 1) {
+      design.electrical = sweptFigures(geometry, conditions, *electrical.f);
+    } else {
+      std::vector<double> frequencies;
+      if (electrical.f) frequencies.push_back(*electrical.f);
+      design.electrical = frequency::electricalFigures(geometry, conditions, frequencies);
+    }
     if (design.accurate) {
       if (design.spaced) design.accurate->low = frequency::lowFrequencyInductance(geometry);
       design.accurate->high = frequency::perfectConductorInductance(geometry);

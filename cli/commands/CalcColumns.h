@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,12 @@ class CalcColumns {
   const ColumnSet<ComputedDesign>& record() const { return record_; }
   const ColumnSet<ComputedDesign>& batch() const { return batch_; }
 
+  // The frequencies a sweep of f= will ask for, so that each geometry's figures at all of them
+  // come from one solution (its matrices do not depend on f).
+  void setSweepFrequencies(std::vector<double> frequencies) {
+    sweepFrequencies_ = std::move(frequencies);
+  }
+
   // Computes the design from its input values, in the order of inputs().
   void compute(const std::vector<float>& inputValues, ComputedDesign& design) const;
 
@@ -69,6 +76,9 @@ class CalcColumns {
   void computeAccurate(const DesignValues& inputs, ComputedDesign& design) const;
   ColumnSet<ComputedDesign> electricalResults() const;
   void computeElectrical(const std::vector<float>& inputValues, ComputedDesign& design) const;
+  frequency::ElectricalFigures sweptFigures(const frequency::Geometry& geometry,
+                                            const frequency::Conditions& conditions,
+                                            double f) const;
 
   StructureId structure_;
   MethodOption method_;
@@ -78,6 +88,9 @@ class CalcColumns {
   std::optional<ElectricalOptions> electrical_;
   std::size_t electricalFirst_ = 0;  // the first electrical input
   std::vector<bool> electricalNamed_;
+  std::vector<double> sweepFrequencies_;
+  // The figures of the sweep's geometries at all its frequencies, by geometry and conditions.
+  mutable std::map<std::vector<double>, frequency::ElectricalFigures> sweepFigures_;
   ColumnSet<ComputedDesign> record_, batch_;
 };
 

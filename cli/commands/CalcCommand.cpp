@@ -1,5 +1,6 @@
 #include "cli/commands/CalcCommand.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,12 +17,32 @@
 namespace tolm {
 namespace {
 
-ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, OutputFormat format,
+// The frequencies of a sweep with f=, each once, in their order.
+std::vector<double> sweptFrequencies(const ArgumentSweep& sweep, const CalcColumns& columns) {
+  std::vector<double> frequencies;
+  const std::vector<InputField>& inputs = columns.inputs();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i].kind != ValueKind::Frequency || !sweep.given(i)) continue;
+    sweep.forEach([&](const std::vector<float>& values) {
+      const double f = asWritten(values[i]);
+      if (std::find(frequencies.begin(), frequencies.end(), f) == frequencies.end())
+        frequencies.push_back(f);
+    });
+  }
+  return frequencies;
+}
+
+ExitStatus runDesigns(const CalcRequest& request, CalcColumns& columns, OutputFormat format,
                       std::ostream& out, std::ostream& errors, const std::string& command) {
   const ArgumentSweep sweep(std::span(request.arguments).subspan(1), columns.inputs(),
                             [&](const std::string& name) {
                               return notAnInputOf(columns.structure(), columns.inputs(), name);
                             });
+  // A frequency sweep of a few hundred values at most shares each geometry's solution.
+  if (sweep.count() <= 100000) {
+    std::vector<double> frequencies = sweptFrequencies(sweep, columns);
+    if (frequencies.size() <= 500) columns.setSweepFrequencies(std::move(frequencies));
+  }
   ComputedDesign design;
   return writeSweep(
       sweep, format, columns.record().columns(), fieldLine,
@@ -50,7 +71,7 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
     std::optional<ElectricalOptions> electrical = takeElectricalOptions(designs.arguments);
     if (electrical && request.batch)
       throw UsageError("the electrical inputs are given as NAME=VALUE, not with --batch");
-    const CalcColumns columns(
+    CalcColumns columns(
         structure,
         readMethodOption(request.method,
                          {MethodOption::Classic, MethodOption::Accurate, MethodOption::Both},

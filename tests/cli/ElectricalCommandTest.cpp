@@ -68,6 +68,25 @@ TEST(ElectricalCommand, EveryFormatCarriesTheFigures) {
   EXPECT_NE(text.out.find("\n  at f = 5 MHz: L = "), std::string::npos) << text.out;
 }
 
+// A frequency sweep solves each geometry once for all its frequencies, on cells graded to the
+// smallest skin depth: within 1 % of each frequency solved alone.
+TEST(ElectricalCommand, FrequencySweepAgreesWithSingleFrequencies) {
+  const CommandRun sweep = command(
+      "calc", {"coil1", "Di=10", "d=1", "N=8", "p=1.5", "f=1MHz:9MHz:4MHz", "--format=json"});
+  ASSERT_EQ(sweep.status, 0) << sweep.errors;
+  const std::vector<nlohmann::json> lines = jsonLines(sweep.out);
+  ASSERT_EQ(lines.size(), 3u);
+  for (const nlohmann::json& line : lines) {
+    const double f = line["electrical"]["f_Hz"].get<double>();
+    const CommandRun single = command("calc", {"coil1", "Di=10", "d=1", "N=8", "p=1.5",
+                                               "f=" + std::to_string(f), "--format=json"});
+    const nlohmann::json alone = jsonLines(single.out).at(0)["electrical"];
+    for (const char* key : {"L_nH", "R_ohm"})
+      EXPECT_NEAR(line["electrical"][key].get<double>() / alone[key].get<double>(), 1, 0.01)
+          << key << " at " << f;
+  }
+}
+
 // Without a frequency: the wire length and the DC resistance; without any electrical input the
 // output is as it was.
 TEST(ElectricalCommand, WithoutFrequencyAndWithoutElectricalInputs) {
