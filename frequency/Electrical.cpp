@@ -158,8 +158,10 @@ std::vector<SeriesImpedance> ringVolume(const Geometry& g, const RingWinding& wi
   for (double f : fs) smallest = std::min(smallest, skinDepth(rho, f));
   // Finer sectors where the winding is small; where it has too many turns for the converged
   // cells, fewer, marked.
-  const int converged = touching(g) ? 24 : 16;
-  int sectors = 24;
+  // Touching turns below δ = a/10 need finer sectors at the contacts (24 are 2 % low at a/20).
+  const bool close = touching(g);
+  const int converged = close ? 24 : 16;
+  int sectors = close && smallest < a / 10 ? 32 : 24;
   while (sectors > 8 && !fits(winding, volumeCells(a, smallest, sectors).cells.size() *
                                            (sectors > converged ? 2 : 1)))
     sectors -= 4;
