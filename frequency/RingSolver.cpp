@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <tuple>
 
 #include "accurate/CoaxialCircles.h"
