@@ -254,6 +254,16 @@ std::string hertzText(double f) {
   return number(f) + " Hz";
 }
 
+// The perfect conductor's limit of the field solution; a winding too large for it keeps the
+// accurate methods' own high-frequency figure.
+double perfectConductorOr(const frequency::Geometry& geometry, double accurateHigh) {
+  try {
+    return frequency::perfectConductorInductance(geometry);
+  } catch (const Failure&) {
+    return accurateHigh;
+  }
+}
+
 const frequency::AtFrequency* atFrequency(const ComputedDesign& design) {
   if (!design.electrical || design.electrical->atFrequencies.empty()) return nullptr;
   return &design.electrical->atFrequencies.front();
@@ -416,14 +426,13 @@ void CalcColumns::computeElectrical(const std::vector<float>& inputValues,
       if (electrical.f) frequencies.push_back(*electrical.f);
       design.electrical = frequency::electricalFigures(geometry, conditions, frequencies);
     }
-    if (design.accurate) {
-      if (design.spaced) design.accurate->low = frequency::lowFrequencyInductance(geometry);
-      design.accurate->high = frequency::perfectConductorInductance(geometry);
-    }
+    if (design.accurate && design.spaced)
+      design.accurate->low = frequency::lowFrequencyInductance(geometry);
   } catch (const Failure& failure) {
     design.electrical.reset();
     design.electricalFailure = failureText(failure, FailureWording::Reason);
   }
+  if (design.accurate) design.accurate->high = perfectConductorOr(geometry, design.accurate->high);
 }
 
 }  // namespace tolm
