@@ -1,6 +1,6 @@
 # Thin wrapper over CMake: `make run` builds and starts the calculator, `make test` builds and
 # runs every test, `make bench` measures the built program beside a floor program and times the
-# accurate methods, `make install` installs it under PREFIX (within DESTDIR, if given) and
+# accurate methods and plots, `make install` installs it under PREFIX (within DESTDIR, if given) and
 # `make package` builds the Debian package. Each first installs any missing Debian packages (as
 # root) or says which.
 BUILD ?= build
@@ -28,6 +28,7 @@ bench: build
 	@./$(BUILD)/tolm_accurate_times
 	@./$(BUILD)/tolm_frequency_times
 	@./$(BUILD)/tolm_design_bench $(DESIGN_BENCH_OPTIONS)
+	@./$(BUILD)/tolm_plot_bench $(PLOT_BENCH_OPTIONS)
 
 install: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tolm

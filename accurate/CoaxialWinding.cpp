@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accurate/CoaxialCircles.h"
 #include "accurate/RingInductance.h"
 #include "accurate/SmoothSum.h"
 
@@ -21,8 +20,18 @@ class WindingSums {
 
   double ring(double layer) const { return ringInductance(radius(layer), w_.wireRadius).low; }
 
+  EquivalentFilaments filaments(double layer) const {
+    return equivalentFilaments(radius(layer), w_.wireRadius);
+  }
+
+  // A fractional turn's own inductance, as an arc.
+  double arc(double layer, double fraction) const {
+    return arcSelfInductance(radius(layer), w_.wireRadius, fraction);
+  }
+
+  // Each turn's section is averaged over by the filaments that stand for it.
   double mutual(double layerA, double layerB, double offset) const {
-    return coaxialCirclesMutual(radius(layerA), radius(layerB), offset * w_.pitch);
+    return turnsMutual(filaments(layerA), filaments(layerB), offset * w_.pitch);
   }
 
   // The turns on the axial positions [startA, startA + turnsA) of layer A with those on
@@ -56,8 +65,13 @@ class WindingSums {
   }
 
   // Where, as a layer number, the terms of the layers j and j + m are singular: the two radii's
-  // sum vanishes at j = -innerRadius / layerStep - m / 2.
-  double layerPole(double m) const { return -w_.innerRadius / w_.layerStep - m / 2; }
+  // sum vanishes at j = -innerRadius / layerStep - m / 2. A fat innermost turn's terms branch
+  // closer, where a ring's radius is the wire's.
+  double layerPole(double m) const {
+    const double radiiSum = -w_.innerRadius / w_.layerStep - m / 2;
+    if (w_.innerRadius > 4 * w_.wireRadius) return radiiSum;
+    return std::max(radiiSum, (w_.wireRadius - w_.innerRadius) / w_.layerStep);
+  }
 
   // The sum over the layers j of the turns of j with those of layer j + m, all offset by k
   // positions (for m = k = 0 the turns' self-inductances). A whole m sums the layers one by one
@@ -69,7 +83,8 @@ class WindingSums {
       return sumTerms(pair, 0, w_.fullLayers - 1 - static_cast<long long>(m), layerPole(m),
                       nearTerms);
     }
-    return cellSum(pair, -0.5, layers - 0.5 - m, layerPole(m));
+    // Below the first cell: a ring's branch point may lie on the innermost layer.
+    return cellSum(pair, -0.5, layers - 0.5 - m, std::min(layerPole(m), -1.0));
   }
 
   // The full layers m apart, over every offset of their turns.
@@ -120,7 +135,7 @@ Inductance windingInductance(const CoaxialWinding& winding) {
   for (std::size_t x = 0; x < rows.size(); ++x) {
     const auto& row = rows[x];
     if (winding.fullLayers > 0) low += 2 * row.weight * sums.fullLayersWithRow(row);
-    low += row.weight * sums.rowSelf(row.layer, row.turns);
+    low += row.weight < 1 ? sums.arc(row.layer, row.weight) : sums.rowSelf(row.layer, row.turns);
     for (std::size_t y = x + 1; y < rows.size(); ++y) {
       const auto& other = rows[y];
       low +=

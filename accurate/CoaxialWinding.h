@@ -8,10 +8,11 @@ namespace tolm::accurate {
 
 // The turns of a winding as coaxial rings of round wire on a grid: layer j lies on the radius
 // innerRadius + j·layerStep, and the turns of a layer on the axial positions 0, pitch, 2·pitch, ...
-// Its inductance is the sum over every pair of turns: ring self-inductances and Maxwell's mutual
-// inductances. Two turns' mutual inductance depends only on their radii and their axial offset, so
-// each pair of layers is a sum over offsets; the offsets, the layers and the layer distances are
-// summed term by term near the singular point (the same turn) and integrated beyond.
+// Its inductance is the sum over every pair of turns: ring self-inductances with the direct
+// current's density and Maxwell's mutual inductances between the turns' equivalent filaments. Two
+// turns' mutual inductance depends only on their radii and their axial offset, so each pair of
+// layers is a sum over offsets; the offsets, the layers and the layer distances are summed term by
+// term near the singular point (the same turn) and integrated beyond.
 struct CoaxialWinding {
   double innerRadius;
   double layerStep;
@@ -25,7 +26,9 @@ struct CoaxialWinding {
     double layer;     // its place beside the full layers, as a layer number
     long long start;  // its first axial position
     long long turns;
-    double weight;  // 1, or the fraction of the turn: an arc links that fraction of the flux
+    // 1, or for a row of one turn the fraction of it: an arc links that fraction of the other
+    // turns' flux, and its own inductance is the arc's.
+    double weight;
   };
   std::vector<Row> rows;
 };

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cmath>
-
 #include "accurate/AccurateMethods.h"
 #include "accurate/CoaxialWinding.h"
 #include "accurate/ModelFailure.h"
@@ -9,15 +6,16 @@
 
 namespace tolm::accurate {
 
-// floor(l / d) turns per layer (at least one), on the diameters Di + d, Di + 3d, ... from the
-// inside out, stacked straight; the last layer holds what is left from one end, a fractional
-// turn last.
+// floor(l / d) turns per layer, on the diameters Di + d, Di + 3d, ... from the inside out, stacked
+// straight; the last layer holds what is left from one end, a fractional turn last. A length
+// within a few units in the last place of a whole number of wire diameters holds that many.
 Inductance coil2Inductance(double Di, double d, double l, double N) {
   checkModelInput(StructureId::Coil2, "Di", Di);
   checkModelInput(StructureId::Coil2, "d", d);
   checkModelInput(StructureId::Coil2, "l", l);
   const auto [whole, fraction] = countTurns(N);
-  const double perLayer = std::max(1.0, std::floor(l / d));
+  const double perLayer = wholeCount(l / d);
+  if (perLayer < 1) outsideModel("a coil length l below the wire diameter d holds no turn");
   if (perLayer > mostTurns) outsideModel("a layer of more than 1E+12 turns is outside the model");
   const auto turnsPerLayer = static_cast<long long>(perLayer);
   const long long fullLayers = whole / turnsPerLayer;

@@ -12,13 +12,13 @@ struct ModelInput {
   StructureId structure;
   std::string_view symbol;
   std::string_view name;   // what the input is, as the reason names it
-  bool mayBeZero = false;  // a spiral's turns may touch
+  bool mayBeZero = false;  // a spiral's turns and a stub's legs may touch
 };
 
 using S = StructureId;
 constexpr ModelInput modelInputs[] = {
     {S::Wire, "l", "the wire length l"},        {S::Wire, "d", "the wire diameter d"},
-    {S::Stub, "l", "the stub length l"},        {S::Stub, "s", "the stub spacing s"},
+    {S::Stub, "l", "the stub length l"},        {S::Stub, "s", "the stub spacing s", true},
     {S::Stub, "d", "the wire diameter d"},      {S::Loop, "Di", "the inner diameter Di"},
     {S::Loop, "d", "the wire diameter d"},      {S::Loop, "N", "the number of turns N"},
     {S::Spiral, "Do", "the outer diameter Do"}, {S::Spiral, "s", "the wire spacing s", true},

@@ -7,7 +7,7 @@
 namespace tolm::accurate {
 
 // The turns are coplanar rings on the diameters Do - d - 2i·(s + d), i = 0 .. N - 1; a fractional
-// last turn lies on the next diameter inward.
+// last turn lies on the next diameter inward, an arc.
 Inductance spiralInductance(double Do, double s, double d, double N) {
   checkModelInput(StructureId::Spiral, "Do", Do);
   checkModelInput(StructureId::Spiral, "d", d);
@@ -16,7 +16,8 @@ Inductance spiralInductance(double Do, double s, double d, double N) {
   const long long rings = whole + (fraction > 0 ? 1 : 0);
   const double step = s + d;
   const double innermost = (Do - d) / 2 - static_cast<double>(rings - 1) * step;
-  if (!(innermost > d / 2)) outsideModel("the turns do not fit inside Do");
+  // The innermost ring may just reach the axis.
+  if (!(innermost >= d / 2 * (1 - 1e-12))) outsideModel("the turns do not fit inside Do");
 
   // Layer 0 is the innermost whole turn, so that the layers grow outward.
   CoaxialWinding winding{innermost + (fraction > 0 ? step : 0), step, d, d / 2, whole, 1, {}};

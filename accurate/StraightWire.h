@@ -4,10 +4,20 @@
 
 namespace tolm::accurate {
 
-// The self-inductance of a straight round wire of length l and radius a (mm), Rosa's formula:
-// mu0/2pi·[l·asinh(l/a) - sqrt(l² + a²) + a] for the current on its surface, plus the internal
-// inductance mu0·l/8pi for uniform current (Rosa, The self and mutual inductances of linear
-// conductors, Bull. Bureau of Standards 4, 1908).
+// Straight round wires of length l and radius a (mm) carrying uniform current: Neumann's kernel
+// averaged over the cross-sections (Aebischer and Aebischer, Improved formulae for the inductance
+// of straight wires, Advanced Electromagnetics 3(1), 2014). Where sqrt(l² + D²) is at least 8a
+// the mean of the kernel's logarithm is exact (the geometric mean
+// distance), the mean distance is a series, and the rest of the kernel, smooth, is its Laplacians
+// at the axes; a shorter wire takes the whole kernel over the distribution of distances between
+// points of the sections, by Gauss-Legendre quadrature on panels that close in on the kernel's
+// logarithm.
+
+// The self-inductance, nH: low for uniform current; high for the current on the surface, Rosa's
+// formula mu0/2pi·[l·asinh(l/a) - sqrt(l² + a²) + a] (Bull. Bureau of Standards 4, 1908).
 Inductance straightWireInductance(double l, double a);
+
+// The mutual inductance, nH, of two such wires side by side, their axes D >= 2a apart.
+double parallelWiresMutual(double l, double D, double a);
 
 }  // namespace tolm::accurate

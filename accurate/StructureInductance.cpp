@@ -8,31 +8,35 @@
 namespace tolm::accurate {
 namespace {
 
-Inductance methodOf(StructureId structure, const DesignValues& inputs) {
+Inductance methodOf(StructureId structure, const AccurateInputs& in) {
   switch (structure) {
     case StructureId::Wire:
-      return wireInductance(inputs.wire.l, inputs.wire.d);
+      return wireInductance(in.l, in.d);
     case StructureId::Stub:
-      return stubInductance(inputs.stub.l, inputs.stub.s, inputs.stub.d);
+      return stubInductance(in.l, in.s, in.d);
     case StructureId::Loop:
-      return loopInductance(inputs.loop.Di, inputs.loop.d, inputs.loop.N);
+      return loopInductance(in.Di, in.d, in.N);
     case StructureId::Spiral:
-      return spiralInductance(inputs.spiral.Do, inputs.spiral.s, inputs.spiral.d, inputs.spiral.N);
+      return spiralInductance(in.Do, in.s, in.d, in.N);
     case StructureId::Coil1:
-      return coil1Inductance(inputs.coil1.Di, inputs.coil1.d, inputs.coil1.N);
+      return coil1Inductance(in.Di, in.d, in.N);
     case StructureId::Coil2:
-      return coil2Inductance(inputs.coil2.Di, inputs.coil2.d, inputs.coil2.l, inputs.coil2.N);
+      return coil2Inductance(in.Di, in.d, in.l, in.N);
   }
   return {};
 }
 
 }  // namespace
 
-Inductance structureInductance(StructureId structure, const DesignValues& inputs) {
+Inductance structureInductance(StructureId structure, const AccurateInputs& inputs) {
   const Inductance inductance = methodOf(structure, inputs);
   if (!std::isfinite(inductance.low) || !std::isfinite(inductance.high))
     throw Failure(FailureKind::Overflow);
   return inductance;
+}
+
+Inductance structureInductance(StructureId structure, const DesignValues& inputs) {
+  return structureInductance(structure, inputsOf(structure, inputs));
 }
 
 }  // namespace tolm::accurate

@@ -16,6 +16,7 @@
 #include "cli/commands/DesignCommand.h"
 #include "console/TextConsole.h"
 #include "console/curses/TerminalPort.h"
+#include "plot/plplot/PlplotRenderer.h"
 #include "report/ReportPrinter.h"
 #include "report/cups/CupsPrinterPort.h"
 #include "report/cups/QueueQuery.h"
@@ -42,8 +43,14 @@ int main(int argc, char** argv) {
       std::cerr << programName << ": " << line.error << '\n'
                 << tolm::usageText(programName, defaultPrinter);
       return tolm::ExitRefused;
-    case CommandLine::Action::RunCalc:
-      return tolm::runCalc(line.calc, std::cin, std::cout, std::cerr, programName);
+    case CommandLine::Action::RunCalc: {
+      tolm::PlplotRenderer renderer;
+      tolm::RenamingFileReplacer files;
+      tolm::PlotPort plots{renderer, [&](const std::string& path, std::string_view bytes) {
+                             files.replaceContent(path, bytes);
+                           }};
+      return tolm::runCalc(line.calc, std::cin, std::cout, std::cerr, programName, &plots);
+    }
     case CommandLine::Action::RunDesign:
       return tolm::runDesign(line.design, tolm::inductanceMethods(), std::cin, std::cout, std::cerr,
                              programName);

@@ -54,6 +54,14 @@ int main() {
       {"one-layer coil", "Di 10, d 1", [](double N) { return coil1Inductance(10, 1, N); }, true},
       {"multilayer coil", "Di 10, d 1, l sqrt(N)",
        [](double N) { return coil2Inductance(10, 1, std::sqrt(N), N); }, true},
+      // Shorter than its diameter: the section mean by quadrature.
+      {"short wire", "l 0.5, d 1", [](double) { return wireInductance(0.5, 1); }, false},
+      {"short stub", "l 2, s 0, d 1", [](double) { return stubInductance(2, 0, 1); }, false},
+      // Fat wire on a thin former: the rings' table and the filaments' branch near the axis.
+      {"fat-wire one-layer coil", "Di 1, d 1", [](double N) { return coil1Inductance(1, 1, N); },
+       true},
+      {"fat-wire multilayer coil", "Di 1, d 1, l sqrt(N)",
+       [](double N) { return coil2Inductance(1, 1, std::sqrt(N), N); }, true},
   };
   std::printf("Accurate methods: median time per result (us), one core, medians of 15 runs\n\n");
   std::printf("| structure | design (mm) | N = 10 | N = 1000 | N = 1,000,000 |\n");

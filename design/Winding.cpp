@@ -1,5 +1,8 @@
 #include "design/Winding.h"
 
+#include "accurate/TurnCount.h"
+#include "structures/DecimalValue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,21 +10,24 @@
 
 namespace tolm {
 
-double turnsPerLayer(double l, double d) {
-  return std::max(1.0, std::floor(l / d));
+double turnsPerLayer(float l, float d) {
+  return std::max(1.0, accurate::wholeCount(decimalValue(l) / decimalValue(d)));
 }
 
-float layerLengthFor(double turns, double d) {
-  float length = static_cast<float>(turns * d);
-  if (length / d < turns) length = std::nextafter(length, std::numeric_limits<float>::infinity());
+float layerLengthFor(double turns, float d) {
+  auto length = static_cast<float>(turns * decimalValue(d));
+  while (turnsPerLayer(length, d) < turns)
+    length = std::nextafter(length, std::numeric_limits<float>::infinity());
   return length;
 }
 
+// As the accurate spiral takes it: the lengths as written, the innermost ring's radius at least the
+// wire's to the last units in the last place.
 bool spiralRingsFit(const Spiral& spiral) {
-  const double rings = std::ceil(double{spiral.N});
-  const double innermost =
-      double{spiral.Do} - spiral.d - 2 * (rings - 1) * (double{spiral.s} + spiral.d);
-  return innermost > spiral.d;
+  const double rings = std::ceil(decimalValue(spiral.N));
+  const double Do = decimalValue(spiral.Do), s = decimalValue(spiral.s), d = decimalValue(spiral.d);
+  const double innermost = (Do - d) / 2 - (rings - 1) * (s + d);
+  return innermost >= d / 2 * (1 - 1e-12);
 }
 
 double layersFor(double turns, double perLayer) {
@@ -42,7 +48,7 @@ Winding windingOfCoil1(const Coil1& coil) {
 // Full layers j = 0 .. F - 1 of p turns on Di + (2j + 1) d, then the r turns left on the next.
 Winding windingOfCoil2(const Coil2& coil) {
   const double Di = coil.Di, d = coil.d, N = coil.N;
-  const double p = turnsPerLayer(coil.l, d);
+  const double p = turnsPerLayer(coil.l, coil.d);
   const double full = std::floor(N / p);
   const double rest = N - full * p;
   const double layers = layersFor(N, p);

@@ -22,15 +22,18 @@ struct Winding {
 std::optional<Winding> windingOf(StructureId structure, const DesignValues& values);
 
 // Whether a spiral's turns fit inside Do as rings: the innermost ring, on Do - d - 2 (c - 1)
-// (s + d) for c rings (a fractional turn takes a whole ring), must be wider than d.
+// (s + d) for c rings (a fractional turn takes a whole ring), must be at least d wide (it may
+// reach the axis).
 bool spiralRingsFit(const Spiral& spiral);
 
-// The turns each layer of a multilayer coil holds: floor(l / d), at least one.
-double turnsPerLayer(double l, double d);
+// The turns each layer of a multilayer coil holds: floor(l / d), at least one, of the lengths as
+// written (a stored float as its decimal text) and counted as the accurate method counts them, so
+// that l = 15, d = 0.3 holds 50.
+double turnsPerLayer(float l, float d);
 
 // The single-precision length nearest turns x d that holds the turns in a layer: floor(l / d)
 // counts them all.
-float layerLengthFor(double turns, double d);
+float layerLengthFor(double turns, float d);
 
 // The layers N turns fill, the last one perhaps partly.
 double layersFor(double turns, double perLayer);

@@ -1,7 +1,7 @@
 # Bash completion for tolm.
 #
 # Every level of the command line is a list of words, offered by _tolm_reply_words; a word that
-# ends in "=" takes a value, completed after the "=" (a file name for --printer=). The subcommands
+# ends in "=" takes a value, completed after the "=" (a file name for --printer= and --plot=). The subcommands
 # calc and design take a structure, then its fields as NAME=VALUE and their options.
 
 # The structures, in the order of their panels (tolm calc 1 is the wire), and each one's fields by
@@ -16,10 +16,11 @@ declare -gA _tolm_unknowns=([wire]="l" [stub]="l s" [loop]="N Di" [spiral]="N Do
 
 _tolm_options=(--printer= --accurate --help --version)
 _tolm_subcommands=(calc design)
-declare -gA _tolm_subcommand_options=([calc]="--format= --method= --batch --help"
+declare -gA _tolm_subcommand_options=([calc]="--format= --method= --batch --plot= --y=
+  --plot-format= --size= --log-x --log-y --help"
   [design]="--solve= --method= --format= --batch --help")
 # The options that take a value, as --option=VALUE or --option VALUE.
-_tolm_value_options=(--printer --format --solve --method)
+_tolm_value_options=(--printer --format --solve --method --plot --plot-format --y --size)
 
 # COMP_WORDS as tolm reads them: bash splits "--printer=/dev/lp0" at "=" (COMP_WORDBREAKS) into
 # three words, and the pieces typed without a blank between them are joined again here. Sets
@@ -91,7 +92,8 @@ _tolm_structure_named() {
 _tolm_reply_value() {
   local cur=$1 option=$2 prefix=$3 structure=$4 values
   case $option in
-    --printer) _tolm_reply_files "$cur" "$prefix" && return ;;
+    --printer | --plot) _tolm_reply_files "$cur" "$prefix" && return ;;
+    --plot-format) values="svg png pdf" ;;
     --format) values="text json csv" ;;
     --method)
       values="accurate classic"

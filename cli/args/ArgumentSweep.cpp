@@ -40,13 +40,15 @@ ArgumentSweep::ArgumentSweep(std::span<const std::string> arguments,
       throw aboutArgument(argument, error);
     }
     sweptInput_.push_back(assignment.input);
+    if (assignment.values.count() > 1)
+      swept_.emplace_back(assignment.input, assignment.values.count());
   }
 }
 
 void ArgumentSweep::forEach(
-    const std::function<void(const std::vector<float>& inputValues)>& design) const {
-  std::vector<float> inputValues(given_.size());
-  sweep_.forEach([&](const std::vector<float>& values) {
+    const std::function<void(const std::vector<InputValue>& inputValues)>& design) const {
+  std::vector<InputValue> inputValues(given_.size());
+  sweep_.forEach([&](const std::vector<InputValue>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) inputValues[sweptInput_[i]] = values[i];
     design(inputValues);
   });

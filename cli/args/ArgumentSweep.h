@@ -5,9 +5,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/args/InputField.h"
+#include "cli/args/InputValue.h"
 #include "cli/args/Sweep.h"
 #include "cli/args/UsageError.h"
 #include "cli/args/ValueRange.h"
@@ -39,12 +41,16 @@ class ArgumentSweep {
 
   std::size_t count() const { return sweep_.count(); }
   bool given(std::size_t input) const { return given_[input]; }
-  void forEach(const std::function<void(const std::vector<float>& inputValues)>& design) const;
+  // The inputs given a range of more than one value, in the order of the arguments, each with
+  // how many values it takes.
+  const std::vector<std::pair<std::size_t, std::size_t>>& swept() const { return swept_; }
+  void forEach(const std::function<void(const std::vector<InputValue>& inputValues)>& design) const;
 
  private:
   Sweep sweep_;
   std::vector<std::size_t> sweptInput_;
   std::vector<bool> given_;
+  std::vector<std::pair<std::size_t, std::size_t>> swept_;
 };
 
 }  // namespace tolm

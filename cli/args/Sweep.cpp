@@ -13,9 +13,9 @@ void Sweep::add(const ValueRange& range) {
   ranges_.push_back(range);
 }
 
-void Sweep::forEach(const std::function<void(const std::vector<float>&)>& design) const {
+void Sweep::forEach(const std::function<void(const std::vector<InputValue>&)>& design) const {
   std::vector<std::size_t> index(ranges_.size(), 0);
-  std::vector<float> values(ranges_.size());
+  std::vector<InputValue> values(ranges_.size());
   for (std::size_t i = 0; i < ranges_.size(); ++i) values[i] = ranges_[i].at(0);
   for (std::size_t n = 0; n < count_; ++n) {
     design(values);

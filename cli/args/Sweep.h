@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "cli/args/InputValue.h"
 #include "cli/args/ValueRange.h"
 
 namespace tolm {
@@ -17,7 +18,7 @@ class Sweep {
   std::size_t count() const { return count_; }
 
   // Calls back with one value per range, in the order they were added, for each combination.
-  void forEach(const std::function<void(const std::vector<float>&)>& design) const;
+  void forEach(const std::function<void(const std::vector<InputValue>&)>& design) const;
 
  private:
   std::vector<ValueRange> ranges_;

@@ -11,10 +11,10 @@
 namespace tolm {
 namespace {
 
-float storeAmount(double amount, const std::optional<FieldUnit>& unit) {
+InputValue storeAmount(double amount, const std::optional<FieldUnit>& unit) {
   const double value = unit ? toFieldUnits(amount, *unit) : amount;
   try {
-    return storeSingle(value);
+    return {storeSingle(value), value};
   } catch (const Failure&) {
     throw UsageError("too large");
   }
@@ -38,7 +38,7 @@ ValueRange::ValueRange(double start, double stop, double step, std::optional<Fie
   storeAmount(last_, unit_);
 }
 
-float ValueRange::at(std::size_t i) const {
+InputValue ValueRange::at(std::size_t i) const {
   if (!stepped_) return single_;
   if (i + 1 == count_) return storeAmount(last_, unit_);
   return storeAmount(start_ + static_cast<double>(i) * step_, unit_);

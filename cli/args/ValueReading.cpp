@@ -78,7 +78,7 @@ std::optional<double> gaugeNumber(const Amount& amount) {
 
 // A plain decimal such as "12.5" or "-0.25", the usual field of a batch, read at once: rounded
 // to double and then to float as the prompt rounds it, which is the same for every such text.
-std::optional<float> plainDecimal(std::string_view text) {
+std::optional<InputValue> plainDecimal(std::string_view text) {
   constexpr std::size_t longest = 24;
   if (text.empty() || text.size() > longest) return std::nullopt;
   std::size_t position = text.front() == '-' || text.front() == '+' ? 1 : 0;
@@ -99,13 +99,14 @@ std::optional<float> plainDecimal(std::string_view text) {
   std::from_chars(text.data() + digitsFrom, text.data() + text.size(), magnitude);
   // 24 characters hold no more than 10^24, far inside the float range; -0 is stored as 0.
   const float value = static_cast<float>(magnitude);
-  return text.front() == '-' && value != 0 ? -value : value;
+  if (text.front() == '-' && value != 0) return InputValue{-value, -magnitude};
+  return InputValue{value, value == 0 ? 0.0 : magnitude};
 }
 
 }  // namespace
 
-float readValue(std::string_view text, ValueKind kind) {
-  if (const std::optional<float> plain = plainDecimal(text)) return *plain;
+InputValue readValue(std::string_view text, ValueKind kind) {
+  if (const std::optional<InputValue> plain = plainDecimal(text)) return *plain;
   const Amount amount = readAmount(text);
   if (kind == ValueKind::WireDiameter) {
     if (const std::optional<double> gauge = gaugeNumber(amount))
@@ -113,7 +114,7 @@ float readValue(std::string_view text, ValueKind kind) {
   }
   const std::optional<FieldUnit> unit = unitFor(amount.unit, kind);
   // A plain number, millimetres and nanohenries are stored as the prompt stores them.
-  if (!unit || isFieldsOwnUnit(*unit)) return amount.number.value;
+  if (!unit || isFieldsOwnUnit(*unit)) return {amount.number.value, amount.number.wide};
   return ValueRange(amount.number.wide, amount.number.wide, 1, unit).at(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cli/args/InputValue.h"
 #include "cli/args/ValueRange.h"
 
 namespace tolm {
@@ -19,7 +20,7 @@ enum class ValueKind {
 // number or millimetres store exactly the single-precision value the prompt would; another unit
 // is converted to millimetres in double precision first. Text that is not such a value throws
 // UsageError saying what was wrong.
-float readValue(std::string_view text, ValueKind kind);
+InputValue readValue(std::string_view text, ValueKind kind);
 
 // A value as above, or a range START:STOP:STEP whose unit, if any, follows STEP and applies to
 // all three ("10:20:0.5cm"; gauges count as plain numbers there, 0000 being -3). A frequency's

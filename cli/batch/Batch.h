@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "cli/args/InputField.h"
+#include "cli/args/InputValue.h"
 #include "cli/output/OutputColumn.h"
 
 namespace tolm {
 
 // Computes one design from its input values (one for each input field, in order; 0 for a field
 // the row leaves out) into the values of the result columns, which come in holding nothing.
-using DesignFunction = std::function<void(const std::vector<float>& inputs, OutputRecord& results)>;
+using DesignFunction =
+    std::function<void(const std::vector<InputValue>& inputs, OutputRecord& results)>;
 
 // What a batch gives the command: the columns it reads, the columns it adds (one of them the
 // Failure column, which a malformed row's words go to) and the calculation.

@@ -17,7 +17,7 @@ BatchRow::BatchRow(std::ostream& errors, std::string_view program, const BatchDe
           batch.results.begin())) {}
 
 void BatchRow::clear() {
-  std::fill(inputs_.begin(), inputs_.end(), 0.0f);
+  std::fill(inputs_.begin(), inputs_.end(), InputValue{});
   for (OutputValue& value : results_)
     if (!std::holds_alternative<std::monostate>(value)) value = std::monostate{};
 }

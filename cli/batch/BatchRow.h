@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/args/InputValue.h"
 #include "cli/batch/Batch.h"
 
 namespace tolm {
@@ -14,7 +15,7 @@ class BatchRow {
  public:
   BatchRow(std::ostream& errors, std::string_view program, const BatchDesigns& batch);
 
-  std::vector<float>& inputs() { return inputs_; }
+  std::vector<InputValue>& inputs() { return inputs_; }
   const OutputRecord& results() const { return results_; }
 
   // Starts a row: every input 0, every result nothing.
@@ -30,7 +31,7 @@ class BatchRow {
   std::ostream& errors_;
   std::string program_;
   const BatchDesigns& batch_;
-  std::vector<float> inputs_;
+  std::vector<InputValue> inputs_;
   OutputRecord results_;
   std::size_t failureColumn_;
   BatchSummary summary_;

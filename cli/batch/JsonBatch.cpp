@@ -36,7 +36,7 @@ bool readLine(std::istream& in, std::string& line, bool& tooLong) {
   return true;
 }
 
-float numberOf(const Json& value, ValueKind kind) {
+InputValue numberOf(const Json& value, ValueKind kind) {
   if (value.is_string()) return readValue(value.get_ref<const std::string&>(), kind);
   if (value.is_number_integer() || value.is_number_unsigned() || value.is_number_float()) {
     // Through double, as a typed decimal is read.

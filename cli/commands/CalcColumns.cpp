@@ -189,23 +189,35 @@ ColumnSet<ComputedDesign> CalcColumns::accurateResults() const {
   return columns;
 }
 
-void CalcColumns::compute(const std::vector<float>& inputValues, ComputedDesign& design) const {
+void CalcColumns::compute(const std::vector<InputValue>& inputValues,
+                          ComputedDesign& design) const {
   design.values = DesignValues{};
   design.failure.clear();
   design.accurate.reset();
   design.accurateFailure.clear();
   for (std::size_t i = 0; i < inputFields_.size(); ++i)
-    inputFields_[i]->of(design.values) = inputValues[i];
+    inputFields_[i]->of(design.values) = inputValues[i].stored;
   design.electrical.reset();
   design.electricalFailure.clear();
   design.spaced = false;
-  // The accurate methods take the inputs as given, before a guard replaces a zero.
-  if (computesAccurate(method_)) computeAccurate(design.values, design);
+  // The accurate methods take the inputs as written, before a guard replaces a zero.
+  if (computesAccurate(method_)) computeAccurate(writtenInputs(inputValues), design);
   if (electrical_) computeElectrical(inputValues, design);
   if (computesClassic(method_)) computeClassic(inputValues, design);
 }
 
-void CalcColumns::computeAccurate(const DesignValues& inputs, ComputedDesign& design) const {
+accurate::AccurateInputs CalcColumns::writtenInputs(
+    const std::vector<InputValue>& inputValues) const {
+  accurate::AccurateInputs inputs;
+  for (std::size_t i = 0; i < inputFields_.size(); ++i) {
+    if (double* input = accurate::inputNamed(inputs, inputFields_[i]->symbol))
+      *input = inputValues[i].written;
+  }
+  return inputs;
+}
+
+void CalcColumns::computeAccurate(const accurate::AccurateInputs& inputs,
+                                  ComputedDesign& design) const {
   try {
     design.accurate = accurate::structureInductance(structure_, inputs);
   } catch (const Failure& failure) {
@@ -214,7 +226,7 @@ void CalcColumns::computeAccurate(const DesignValues& inputs, ComputedDesign& de
   }
 }
 
-void CalcColumns::computeClassic(const std::vector<float>& inputValues,
+void CalcColumns::computeClassic(const std::vector<InputValue>& inputValues,
                                  ComputedDesign& design) const {
   try {
     design.outcome = calculateStructure(structure_, design.values);
@@ -228,7 +240,7 @@ void CalcColumns::computeClassic(const std::vector<float>& inputValues,
     design.outcome = {};
     for (std::size_t i = 0; i < inputFields_.size(); ++i) {
       const float stored = inputFields_[i]->of(std::as_const(design.values));
-      if (stored == guardValue && inputValues[i] != guardValue)
+      if (stored == guardValue && inputValues[i].stored != guardValue)
         design.outcome.fieldsAtGuard.push_back(inputFields_[i]->symbol);
     }
     design.failure = failureText(failure, FailureWording::WithKind);
@@ -397,16 +409,27 @@ frequency::ElectricalFigures CalcColumns::sweptFigures(const frequency::Geometry
   return figures;
 }
 
-void CalcColumns::computeElectrical(const std::vector<float>& inputValues,
+void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
                                     ComputedDesign& design) const {
-  frequency::Geometry geometry = geometryOf(structure_, design.values);
+  // The inputs as written, as the accurate methods take them.
+  frequency::Geometry geometry{structure_};
+  for (std::size_t i = 0; i < inputFields_.size(); ++i) {
+    const std::string_view symbol = inputFields_[i]->symbol;
+    const double value = inputValues[i].written;
+    if (symbol == "l") geometry.l = value;
+    if (symbol == "s") geometry.s = value;
+    if (symbol == "d") geometry.d = value;
+    if (symbol == "Di") geometry.Di = value;
+    if (symbol == "Do") geometry.Do = value;
+    if (symbol == "N") geometry.N = value;
+  }
   std::vector<InputField> inputs(inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_),
                                  inputs_.end());
   std::vector<double> values;
   design.electricalInputs.clear();
   for (std::size_t i = electricalFirst_; i < inputValues.size(); ++i) {
-    values.push_back(asWritten(inputValues[i]));
-    design.electricalInputs.push_back(inputValues[i]);
+    values.push_back(inputValues[i].written);
+    design.electricalInputs.push_back(inputValues[i].stored);
   }
   const ElectricalValues electrical =
       readElectricalValues(structure_, inputs, electricalNamed_, values);

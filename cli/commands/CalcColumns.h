@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "accurate/AccurateInputs.h"
 #include "accurate/Inductance.h"
 #include "cli/args/InputField.h"
+#include "cli/args/InputValue.h"
 #include "cli/commands/ElectricalOptions.h"
 #include "cli/commands/OptionChoice.h"
 #include "cli/output/ColumnSet.h"
@@ -67,15 +69,17 @@ class CalcColumns {
   }
 
   // Computes the design from its input values, in the order of inputs().
-  void compute(const std::vector<float>& inputValues, ComputedDesign& design) const;
+  void compute(const std::vector<InputValue>& inputValues, ComputedDesign& design) const;
 
  private:
   ColumnSet<ComputedDesign> classicResults(bool withNotes) const;
   ColumnSet<ComputedDesign> accurateResults() const;
-  void computeClassic(const std::vector<float>& inputValues, ComputedDesign& design) const;
-  void computeAccurate(const DesignValues& inputs, ComputedDesign& design) const;
+  void computeClassic(const std::vector<InputValue>& inputValues, ComputedDesign& design) const;
+  void computeAccurate(const accurate::AccurateInputs& inputs, ComputedDesign& design) const;
+  // The accurate methods' inputs: each value as written, in double precision.
+  accurate::AccurateInputs writtenInputs(const std::vector<InputValue>& inputValues) const;
   ColumnSet<ComputedDesign> electricalResults() const;
-  void computeElectrical(const std::vector<float>& inputValues, ComputedDesign& design) const;
+  void computeElectrical(const std::vector<InputValue>& inputValues, ComputedDesign& design) const;
   frequency::ElectricalFigures sweptFigures(const frequency::Geometry& geometry,
                                             const frequency::Conditions& conditions,
                                             double f) const;

@@ -1,6 +1,7 @@
 #include "cli/commands/CalcCommand.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "cli/commands/OptionChoice.h"
 #include "cli/commands/SubcommandRun.h"
 #include "cli/commands/SweepAndBatch.h"
+#include "cli/plot/CalcPlot.h"
+#include "cli/plot/SweepPlot.h"
 
 namespace tolm {
 namespace {
@@ -23,8 +26,8 @@ std::vector<double> sweptFrequencies(const ArgumentSweep& sweep, const CalcColum
   const std::vector<InputField>& inputs = columns.inputs();
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (inputs[i].kind != ValueKind::Frequency || !sweep.given(i)) continue;
-    sweep.forEach([&](const std::vector<float>& values) {
-      const double f = asWritten(values[i]);
+    sweep.forEach([&](const std::vector<InputValue>& values) {
+      const double f = values[i].written;
       if (std::find(frequencies.begin(), frequencies.end(), f) == frequencies.end())
         frequencies.push_back(f);
     });
@@ -33,7 +36,8 @@ std::vector<double> sweptFrequencies(const ArgumentSweep& sweep, const CalcColum
 }
 
 ExitStatus runDesigns(const CalcRequest& request, CalcColumns& columns, OutputFormat format,
-                      std::ostream& out, std::ostream& errors, const std::string& command) {
+                      const std::optional<PlotRequest>& plot, PlotPort* plots, std::ostream& out,
+                      std::ostream& errors, const std::string& command) {
   const ArgumentSweep sweep(std::span(request.arguments).subspan(1), columns.inputs(),
                             [&](const std::string& name) {
                               return notAnInputOf(columns.structure(), columns.inputs(), name);
@@ -43,21 +47,34 @@ ExitStatus runDesigns(const CalcRequest& request, CalcColumns& columns, OutputFo
     std::vector<double> frequencies = sweptFrequencies(sweep, columns);
     if (frequencies.size() <= 500) columns.setSweepFrequencies(std::move(frequencies));
   }
+  const std::vector<OutputColumn>& outputColumns = columns.record().columns();
+  std::optional<SweepChart> chart;
+  if (plot) chart.emplace(sweepChartOf(sweep, outputColumns, *plot));
+  // A picture on standard output takes the designs' place: they go nowhere.
+  std::ostream nowhere(nullptr);
+  const bool pictureOut = plot && plot->file == "-";
   ComputedDesign design;
-  return writeSweep(
-      sweep, format, columns.record().columns(), fieldLine,
-      [&](const std::vector<float>& inputValues, OutputRecord& record) {
+  const ExitStatus status = writeSweep(
+      sweep, format, outputColumns, fieldLine,
+      [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
         columns.compute(inputValues, design);
         columns.record().fill(design, record);
+        if (chart) chart->add(record);
         return !design.failure.empty();
       },
-      out, errors, command);
+      pictureOut ? nowhere : out, errors, command);
+  if (!chart) return status;
+  if (plots == nullptr) {
+    errors << command << ": --plot: plots cannot be drawn here\n";
+    return ExitFailure;
+  }
+  return writePlot(chart->chart(), *plot, *plots, out, errors, command) ? status : ExitFailure;
 }
 
 }  // namespace
 
 ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& out,
-                   std::ostream& errors, std::string_view programName) {
+                   std::ostream& errors, std::string_view programName, PlotPort* plots) {
   const std::string command = std::string(programName) + " calc";
   if (request.help) {
     out << calcUsageText(programName);
@@ -77,10 +94,13 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
                          {MethodOption::Classic, MethodOption::Accurate, MethodOption::Both},
                          MethodOption::Both),
         std::move(electrical));
-    if (!request.batch) return runDesigns(designs, columns, format, out, errors, command);
+    const std::optional<PlotRequest> plot = readPlotRequest(request.plot);
+    if (!request.batch)
+      return runDesigns(designs, columns, format, plot, plots, out, errors, command);
+    if (plot) throw UsageError("--plot draws a sweep, not a batch");
     ComputedDesign design;
     const BatchDesigns batch{columns.inputs(), columns.batch().columns(),
-                             [&](const std::vector<float>& inputs, OutputRecord& results) {
+                             [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
                                columns.compute(inputs, design);
                                columns.batch().fill(design, results);
                              }};

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/plot/PlotRequest.h"
+
 namespace CLI {
 class App;
 }
@@ -14,6 +16,7 @@ struct CalcRequest {
   std::vector<std::string> arguments;  // STRUCTURE, then NAME=VALUE...
   std::string format;                  // empty: the default, text for designs and csv for a batch
   std::string method;                  // empty: the default, both
+  PlotOptions plot;
   bool batch = false;
   bool help = false;
   // The first argument the parser could not take, with what was wrong ("--colour: unknown

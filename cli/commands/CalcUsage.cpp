@@ -38,7 +38,8 @@ std::string fieldsLine(const StructureDescription& structure) {
 
 std::string synopsisLines(const std::string& calc) {
   return "Usage: " + calc + " STRUCTURE NAME=VALUE... [--format=FORMAT] [--method=METHOD]\n" +
-         "       " + calc + " STRUCTURE --batch [--format=FORMAT] [--method=METHOD] < DESIGNS\n";
+         "       " + calc + " STRUCTURE --batch [--format=FORMAT] [--method=METHOD] < DESIGNS\n" +
+         "       " + calc + " STRUCTURE NAME=START:STOP:STEP... --plot=FILE [--y=FIGURES] ...\n";
 }
 
 }  // namespace
@@ -81,6 +82,17 @@ std::string calcUsageText(std::string_view programName) {
       "  --batch          read the designs from standard input, CSV with a header row naming\n"
       "                   the fields, or JSON Lines with --format=json, and write each row\n"
       "                   back with its results\n"
+      "  --plot=FILE      also draw the sweep as a picture: FILE.svg, FILE.png or FILE.pdf, or\n"
+      "                   - for standard output in place of the designs. The last swept\n"
+      "                   input runs along the x axis; with two, a curve is drawn for each\n"
+      "                   value of the first. A design that failed leaves a gap\n"
+      "  --y=FIGURES      the figures to draw, separated by commas, each on an axis of its\n"
+      "                   own, by their JSON keys: accurate.low.L_nH, L_nH (every method's),\n"
+      "                   or the symbol, L; the default is L by the classic and the accurate\n"
+      "                   method\n"
+      "  --plot-format=FORMAT  svg, png or pdf, in place of the file's extension (svg for -)\n"
+      "  --size=WxH       the picture's size in pixels (points in a PDF), 800x500 by default\n"
+      "  --log-x, --log-y logarithmic axes\n"
       "  --help           show this help and exit\n"
       "\n"
       "Examples:\n";
@@ -91,7 +103,8 @@ std::string calcUsageText(std::string_view programName) {
   text += "  printf 'Di,d,N\\n10,1,20\\n' | " + calc +
           " coil1 --batch\n"
           "\n"
-          "Exit status: 0 when every design was computed, 1 when a design could not be, 2 for an\n"
+          "Exit status: 0 when every design was computed, 1 when a design could not be or the\n"
+          "plot could not be drawn or written (the designs are written all the same), 2 for an\n"
           "argument or an input line it cannot take.\n";
   return text;
 }

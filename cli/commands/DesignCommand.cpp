@@ -59,7 +59,7 @@ ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::o
   const ColumnSet<SolvedTarget>& columns = text ? run.columns.text() : run.columns.record();
   return writeSweep(
       sweep, run.format, columns.columns(), text ? lineBlock : fieldLine,
-      [&](const std::vector<float>& inputValues, OutputRecord& record) {
+      [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
         SolvedTarget target =
             solveTarget(run.columns.problemOf(inputValues), run.method, run.methods);
         if (const std::optional<DesignElectrical> electrical =
@@ -98,7 +98,7 @@ ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& meth
     if (!request.batch) return runTargets(targets, run, out, errors, command);
     const BatchDesigns batch{
         run.columns.inputs(), run.columns.batch().columns(),
-        [&](const std::vector<float>& inputs, OutputRecord& results) {
+        [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
           run.columns.batch().fill(
               solveTarget(run.columns.problemOf(inputs), run.method, run.methods), results);
         }};

@@ -63,7 +63,7 @@ void SubcommandParse::noteUnparsedArguments() {
 
 ExitStatus runSubcommandLine(std::vector<std::string> words, const InductanceMethods& methods,
                              std::istream& in, std::ostream& out, std::ostream& errors,
-                             std::string_view programName) {
+                             std::string_view programName, PlotPort* plots) {
   CLI::App program;
   program.set_help_flag();
   CalcRequest calc;
@@ -78,7 +78,7 @@ ExitStatus runSubcommandLine(std::vector<std::string> words, const InductanceMet
   subcommands.noteUnparsedArguments();
   if (subcommands.given() == SubcommandParse::Given::Design)
     return runDesign(design, methods, in, out, errors, programName);
-  return runCalc(calc, in, out, errors, programName);
+  return runCalc(calc, in, out, errors, programName, plots);
 }
 
 }  // namespace tolm

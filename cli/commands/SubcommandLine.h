@@ -8,6 +8,7 @@
 
 #include "cli/commands/CalcRequest.h"
 #include "cli/commands/DesignRequest.h"
+#include "cli/plot/PlotPort.h"
 #include "design/DesignFigures.h"
 #include "structures/ExitStatus.h"
 
@@ -46,9 +47,10 @@ class SubcommandParse {
 };
 
 // Parses the words after the program's name, the first of them calc or design, as the program's
-// command line does, and runs the subcommand with the methods; returns its exit status.
+// command line does, and runs the subcommand with the methods (and calc's plots with plots);
+// returns its exit status.
 ExitStatus runSubcommandLine(std::vector<std::string> words, const InductanceMethods& methods,
                              std::istream& in, std::ostream& out, std::ostream& errors,
-                             std::string_view programName);
+                             std::string_view programName, PlotPort* plots = nullptr);
 
 }  // namespace tolm

@@ -16,7 +16,7 @@ ExitStatus writeSweep(const ArgumentSweep& sweep, OutputFormat format,
   const bool failureIsError = sweep.count() == 1 && format == OutputFormat::Text;
   OutputRecord record;
   std::size_t failed = 0;
-  sweep.forEach([&](const std::vector<float>& inputValues) {
+  sweep.forEach([&](const std::vector<InputValue>& inputValues) {
     const bool failure = compute(inputValues, record);
     if (failure) ++failed;
     if (failureIsError && failure)

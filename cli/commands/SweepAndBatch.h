@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/args/ArgumentSweep.h"
+#include "cli/args/InputValue.h"
 #include "cli/batch/Batch.h"
 #include "cli/output/OutputFormat.h"
 #include "cli/output/TextLayout.h"
@@ -16,7 +17,8 @@
 namespace tolm {
 
 // Computes one set of input values into a record of the command's columns; true when it failed.
-using RecordFunction = std::function<bool(const std::vector<float>& inputs, OutputRecord& record)>;
+using RecordFunction =
+    std::function<bool(const std::vector<InputValue>& inputs, OutputRecord& record)>;
 
 // Writes a record for every combination of the arguments' values, in the format; when there is
 // one and it fails in text, its line is the command's error line instead. Returns the exit

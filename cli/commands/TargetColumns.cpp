@@ -214,7 +214,7 @@ ColumnSet<SolvedTarget> TargetColumns::designColumns(std::size_t index) const {
 }
 
 std::optional<DesignElectrical> TargetColumns::electricalOf(
-    const std::vector<float>& inputValues) const {
+    const std::vector<InputValue>& inputValues) const {
   if (!electrical_) return std::nullopt;
   const std::vector<InputField> inputs(
       inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_), inputs_.end());
@@ -224,17 +224,19 @@ std::optional<DesignElectrical> TargetColumns::electricalOf(
     bool given = false;
     for (const std::string& name : electrical_->named) given = given || name == inputs[i].symbol;
     named.push_back(given);
-    values.push_back(asWritten(inputValues[electricalFirst_ + i]));
+    values.push_back(inputValues[electricalFirst_ + i].written);
   }
   const ElectricalValues read = readElectricalValues(structure_, inputs, named, values);
   if (!read.f) throw UsageError("the electrical figures of tolm design need a frequency f");
   return DesignElectrical{electrical_->material, *read.f, read.T};
 }
 
-DesignProblem TargetColumns::problemOf(const std::vector<float>& inputValues) const {
-  DesignProblem problem{structure_, &unknown_, {}, inputValues.front()};
+DesignProblem TargetColumns::problemOf(const std::vector<InputValue>& inputValues) const {
+  // The design's record holds single precision; the accurate method reads each stored value as
+  // the decimal text it stands for.
+  DesignProblem problem{structure_, &unknown_, {}, inputValues.front().stored};
   for (std::size_t i = 0; i < knownFields_.size(); ++i)
-    knownFields_[i]->of(problem.values) = inputValues[i + 1];
+    knownFields_[i]->of(problem.values) = inputValues[i + 1].stored;
   return problem;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/args/InputField.h"
+#include "cli/args/InputValue.h"
 #include "cli/commands/SolvedTarget.h"
 #include "cli/output/ColumnSet.h"
 
@@ -22,10 +23,10 @@ class TargetColumns {
   // L, then the structure's inputs but the unknown; each target's input values come in this
   // order.
   const std::vector<InputField>& inputs() const { return inputs_; }
-  DesignProblem problemOf(const std::vector<float>& inputValues) const;
+  DesignProblem problemOf(const std::vector<InputValue>& inputValues) const;
   // The electrical options' figures for the input values; nothing without electrical options.
   // Throws UsageError for a frequency or temperature no model takes.
-  std::optional<DesignElectrical> electricalOf(const std::vector<float>& inputValues) const;
+  std::optional<DesignElectrical> electricalOf(const std::vector<InputValue>& inputValues) const;
 
   // A target's own record, what a batch adds to its row, and the text format's lines.
   const ColumnSet<SolvedTarget>& record() const { return record_; }

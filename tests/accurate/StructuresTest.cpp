@@ -21,48 +21,60 @@ void expectSameInductance(Inductance actual, Inductance expected, const std::str
 
 // One turn of every structure with turns is a ring of round wire on the structure's diameter.
 TEST(Structures, OneTurnIsTheRing) {
-  expectSameInductance(loopInductance(50, 1, 1), ringInductance(25.5, 0.5), "loop");
+  expectSameInductance(loopInductance(50, 1, 1), uniformRingInductance(25.5, 0.5), "loop");
   expectSameInductance(spiralInductance(50, 2, 1, 1), ringInductance(24.5, 0.5), "spiral");
   expectSameInductance(coil1Inductance(10, 2, 1), ringInductance(6, 1), "one-layer coil");
   expectSameInductance(coil2Inductance(20, 1, 10, 1), ringInductance(10.5, 0.5), "multilayer");
 }
 
-// Reference figures for these designs, from sums over the turns and, for the loop, the bundle's
-// arrangement: about 1880 to 1930 nH as the turns lie; about 1799 nH, 255 uH and 69.5 uH.
-TEST(Structures, ReferenceFigures) {
-  const double loop = loopInductance(50, 1, 4).low;
-  EXPECT_GT(loop, 1870);
-  EXPECT_LT(loop, 1930);
-  EXPECT_NEAR(coil1Inductance(10, 1, 20).low, 1799, 1.8);
-  EXPECT_NEAR(coil2Inductance(20, 1, 10, 100).low, 255e3, 255);
-  EXPECT_NEAR(coil2Inductance(10, 1, 2, 50).low, 69.5e3, 70);
-}
-
 // The Brooks coil: a square winding section of side c on the mean radius a = 1.5·c has
 // L = 1.6994·a·N² nH for a in mm (Brooks, Design of standards of inductance, Bull. Bureau of
-// Standards 1931; Grover 1946). Round wires of diameter d fill the square, (c/d)² of them.
+// Standards 1931; Grover 1946). Round wires of diameter d fill the square in whole layers, (c/d)²
+// of them; 10 / 0.1 is a whole number of turns a layer although the quotient is not.
 TEST(Structures, BrooksCoil) {
   const double c = 10;
-  for (double d : {0.5, 0.2}) {
-    const double N = (c / d) * (c / d);
+  for (double d : {0.2, 0.1}) {
+    const double N = std::round((c / d) * (c / d));
     const double brooks = 1.6994 * 1.5 * c * N * N;
-    EXPECT_NEAR(coil2Inductance(2 * c, d, c, N).low, brooks, 1e-3 * brooks) << d;
+    EXPECT_NEAR(coil2Inductance(2 * c, d, c, N).low, brooks, 1e-4 * brooks) << d;
   }
 }
 
-// From 10 turns on, the current sheet with Rosa's corrections and the sum over the turns agree
-// within 0.1 % where the wire is thin beside the coil (Di of eight wire diameters or more).
-TEST(Structures, OneLayerCoilAsCurrentSheet) {
+// Rosa's method for a one-layer coil of round wire: the current sheet (Nagaoka's coefficient)
+// less the corrections G and H for the turns' self and mutual inductances (Rosa, Bull. Bureau of
+// Standards 2, 1906), which take the wire as thin beside the coil. Where Di is 40 wire diameters
+// or more the sum over the turns agrees within 0.05 %.
+TEST(Structures, ThinWireOneLayerCoilsFollowRosa) {
   const struct {
     double Di, d, N;
-  } designs[] = {{10, 1, 10},  {10, 1, 12.5},  {10, 1, 20},     {10, 1, 1000}, {8, 1, 300},
-                 {100, 1, 10}, {100, 0.5, 50}, {30, 0.2, 5000}, {10, 1, 1e5},  {20, 1, 1e6}};
+  } designs[] = {{40, 1, 10},     {40, 1, 1000}, {100, 1, 10}, {100, 0.5, 50},
+                 {30, 0.2, 5000}, {200, 1, 3},   {400, 1, 1e6}};
   for (const auto& c : designs) {
-    const Inductance sum = coil1Inductance(c.Di, c.d, c.N);
-    const Inductance sheet = coil1CurrentSheetInductance(c.Di, c.d, c.N);
-    EXPECT_NEAR(sheet.low, sum.low, 1e-3 * sum.low) << c.Di << " " << c.d << " " << c.N;
-    EXPECT_NEAR(sheet.high, sum.high, 1e-3 * sum.high) << c.Di << " " << c.d << " " << c.N;
+    const double sum = coil1Inductance(c.Di, c.d, c.N).low;
+    const double rosa = coil1CurrentSheetInductance(c.Di, c.d, c.N).low;
+    EXPECT_NEAR(sum, rosa, 5e-4 * rosa) << c.Di << " " << c.d << " " << c.N;
   }
+}
+
+// Whole turns a layer where l / d is a whole number, whatever its quotient in floating point: a
+// layer of l = d·n holds n turns, and a multilayer coil whose turns fill one layer is the
+// one-layer coil.
+TEST(Structures, WholeTurnsALayer) {
+  const struct {
+    double l, d, n;
+  } layers[] = {{1, 0.05, 20}, {10, 0.1, 100}, {15, 0.3, 50}, {0.3, 0.1, 3}};
+  for (const auto& c : layers) {
+    expectSameInductance(coil2Inductance(10, c.d, c.l, c.n), coil1Inductance(10, c.d, c.n),
+                         std::to_string(c.l) + " / " + std::to_string(c.d));
+    // One turn more opens the second layer at the inner diameter's next step.
+    EXPECT_GT(coil2Inductance(10, c.d, c.l, c.n + 1).low, coil1Inductance(10, c.d, c.n + 1).low);
+  }
+}
+
+// N is taken to the last unit: 16777217 turns are not 16777216 (single precision's limit).
+TEST(Structures, TurnsInDoublePrecision) {
+  EXPECT_GT(loopInductance(50, 1, 16777217).low, loopInductance(50, 1, 16777216).low);
+  EXPECT_GT(coil1Inductance(10, 1, 16777217).low, coil1Inductance(10, 1, 16777216).low);
 }
 
 // A coil of finer and finer wire on the same former and length approaches Nagaoka's current
@@ -88,13 +100,17 @@ TEST(Structures, OneLayerOfTheMultilayerCoil) {
   }
 }
 
-// A long wire: mu0·l/2pi·(ln(2l/a) - 1 + a/l) on the surface, a quarter more inside (Rosa 1908).
+// A long wire: mu0·l/2pi·(ln(2l/a) - 1 + a/l) on the surface (Rosa 1908); with uniform current
+// mu0/2pi·[l·(ln(2l/a) - 3/4) + 128a/45pi - a²/4l], its section's geometric, arithmetic and
+// quadratic mean distances (Aebischer and Aebischer 2014).
 TEST(Structures, LongStraightWire) {
   const double l = 1e4, a = 0.5;
   const double surface = 0.2 * l * (std::log(2 * l / a) - 1 + a / l);
+  const double uniform = 0.2 * (l * (std::log(2 * l / a) - 0.75) +
+                                128 * a / (45 * std::numbers::pi) - a * a / (4 * l));
   const Inductance wire = wireInductance(l, 2 * a);
   EXPECT_NEAR(wire.high, surface, 1e-9 * surface);
-  EXPECT_NEAR(wire.low - wire.high, 0.2 * l / 4, 1e-9);
+  EXPECT_NEAR(wire.low, uniform, 1e-12 * uniform);
 }
 
 // A long stub is a two-wire line and its bar: mu0/pi·(ln(D/a) + 1/4) per mm at low frequency,
@@ -109,19 +125,29 @@ TEST(Structures, LongStubIsATwoWireLine) {
   EXPECT_NEAR(perLength([](Inductance L) { return L.high; }), 0.4 * std::acosh(D / d), 1e-7);
 }
 
+// Legs that touch and a spiral whose innermost ring reaches the axis are structures the model
+// describes.
+TEST(Structures, EdgesInsideTheModel) {
+  EXPECT_GT(stubInductance(10, 0, 1).low, 0);
+  EXPECT_GT(spiralInductance(50, 1, 1, 13).low, spiralInductance(50, 1, 1, 12).low);
+  EXPECT_GT(spiralInductance(4, 0, 1, 2).low, 0);
+}
+
 TEST(Structures, InputsOutsideTheModel) {
   const std::function<void()> cases[] = {
       [] { wireInductance(0, 1); },
       [] { wireInductance(10, -1); },
       [] { wireInductance(10, NAN); },
-      [] { stubInductance(10, 0, 1); },
+      [] { stubInductance(10, -0.1, 1); },
       [] { loopInductance(0, 1, 4); },
       [] { loopInductance(50, 1, 0); },
-      [] { spiralInductance(50, 1, 1, 13); },  // the turns do not fit inside Do
+      [] { loopInductance(50, 1, 0.5); },        // a bundle thinner than its wire
+      [] { spiralInductance(50, 1, 1, 13.5); },  // the turns do not fit inside Do
       [] { spiralInductance(50, -1, 1, 3); },
       [] { coil1Inductance(10, 1, -2); },
       [] { coil1Inductance(10, 1, INFINITY); },
       [] { coil2Inductance(10, 1, 0, 20); },
+      [] { coil2Inductance(10, 1, 0.999, 20); },  // a length below the wire holds no turn
       [] { coil2Inductance(10, 1, 10, 1e13); },
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "accurate/AccurateMethods.h"
-#include "accurate/CoaxialCircles.h"
 #include "accurate/RingInductance.h"
 
 namespace tolm::accurate {
@@ -13,6 +12,7 @@ namespace {
 
 // The windings laid out turn by turn, each turn a ring with the weight of its fraction, and the
 // plain sum over every pair: the reference for the library's sums, which integrate the far part.
+// A fractional turn is an arc with its own inductance.
 struct Turn {
   double radius, z, weight;
 };
@@ -20,17 +20,18 @@ struct Turn {
 double turnByTurn(const std::vector<Turn>& turns, double wireRadius) {
   double sum = 0;
   for (std::size_t i = 0; i < turns.size(); ++i) {
-    sum += turns[i].weight * ringInductance(turns[i].radius, wireRadius).low;
+    sum += arcSelfInductance(turns[i].radius, wireRadius, turns[i].weight);
     for (std::size_t j = i + 1; j < turns.size(); ++j) {
       sum += 2 * turns[i].weight * turns[j].weight *
-             coaxialCirclesMutual(turns[i].radius, turns[j].radius, turns[j].z - turns[i].z);
+             turnsMutual(equivalentFilaments(turns[i].radius, wireRadius),
+                         equivalentFilaments(turns[j].radius, wireRadius), turns[j].z - turns[i].z);
     }
   }
   return sum;
 }
 
 std::vector<Turn> coil2Turns(double Di, double d, double l, double N) {
-  const auto perLayer = static_cast<long long>(std::max(1.0, std::floor(l / d)));
+  const auto perLayer = std::llround(l / d);
   std::vector<Turn> turns;
   for (long long i = 0; static_cast<double>(i) < std::ceil(N); ++i) {
     const long long layerNumber = i / perLayer;  // whole layers before this turn
@@ -56,13 +57,14 @@ TEST(TurnByTurn, MultilayerCoils) {
   const struct {
     double Di, d, l, N;
   } designs[] = {
-      {20, 1, 10, 100},                          // full layers only
-      {10, 1, 2, 50},                            // two turns a layer
-      {10, 1, 1, 300},                           // a flat stack of single turns
-      {10, 1, 30, 520},                          // a partly filled last layer
-      {2, 1, 50, 430.5},                         // fat wire on a thin former, a fractional turn
-      {100, 0.5, 5, 400.25}, {0.1, 1, 20, 600},  // almost no former
-      {10, 1, 100, 100},                         // one layer, shorter than l
+      {20, 1, 10, 100},                            // full layers only
+      {10, 1, 2, 50},                              // two turns a layer
+      {10, 1, 1, 300},                             // a flat stack of single turns
+      {10, 1, 30, 520},                            // a partly filled last layer
+      {2, 1, 50, 430.5},                           // fat wire on a thin former, a fractional turn
+      {100, 0.5, 5, 400.25}, {0.1, 1, 20, 600},    // almost no former
+      {10, 1, 100, 100},                           // one layer, shorter than l
+      {2, 0.05, 1, 400},     {20, 0.3, 15, 1000},  // l / d whole, below it in floating point
   };
   for (const auto& c : designs) {
     const double expected = turnByTurn(coil2Turns(c.Di, c.d, c.l, c.N), c.d / 2);

@@ -82,6 +82,20 @@ TEST(CalcCommand, UnitsAndGaugesAreConvertedBeforeTheValueIsStored) {
             "Loop,50,0.6438033,4,1.2876066,1907.7834,false,\n");
 }
 
+// The accurate methods take each value as written, in double precision: one turn more than
+// single precision holds still counts, while the classic figure, from the stored float, cannot
+// tell them apart.
+TEST(CalcCommand, TheAccurateMethodsTakeTheValuesAsWritten) {
+  const auto accurateLine = [](const char* turns) {
+    return calc({"loop", "Di=50", "d=1", turns, "--method=accurate", "--format=csv"}).out;
+  };
+  EXPECT_NE(accurateLine("N=16777217"), accurateLine("N=16777216"));
+  const auto classicLine = [](const char* turns) {
+    return calc({"loop", "Di=50", "d=1", turns, "--method=classic", "--format=csv"}).out;
+  };
+  EXPECT_EQ(classicLine("N=16777217"), classicLine("N=16777216"));
+}
+
 TEST(CalcCommand, SweepsEveryCombinationInTheOrderOfTheRanges) {
   const CalcRun run = calc({"coil1", "N=10:20:10", "d=1", "Di=5:15:5", "--format=csv"});
   EXPECT_EQ(run.status, 0);

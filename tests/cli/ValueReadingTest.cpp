@@ -47,7 +47,7 @@ TEST(ReadValue, UnitsAreConvertedToMillimetresInDoubleThenStoredOnce) {
       {"", K::Number, 0.0f},
       {"-", K::Length, 0.0f},
   };
-  for (const Case& c : cases) EXPECT_EQ(readValue(c.text, c.kind), c.millimetres) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(readValue(c.text, c.kind).stored, c.millimetres) << c.text;
 }
 
 TEST(ReadValue, APlainNumberOrMillimetresStoreWhatThePromptStores) {
@@ -57,12 +57,12 @@ TEST(ReadValue, APlainNumberOrMillimetresStoreWhatThePromptStores) {
     char text[40];
     std::snprintf(text, sizeof text, "%.*g", 1 + i % 12, std::pow(10.0, magnitude(random)));
     const float prompt = scanNumber(text).value;
-    EXPECT_EQ(readValue(text, K::Length), prompt) << text;
-    EXPECT_EQ(readValue(std::string(text) + "mm", K::Length), prompt) << text;
+    EXPECT_EQ(readValue(text, K::Length).stored, prompt) << text;
+    EXPECT_EQ(readValue(std::string(text) + "mm", K::Length).stored, prompt) << text;
   }
   for (const char* text : {".5", "5.", "-0", "+3.25", "-.125", "007", "0.1000000000000000055511",
                            "123456789012345678901234", "-", "."}) {
-    const float value = readValue(text, K::Length);
+    const float value = readValue(text, K::Length).stored;
     EXPECT_EQ(std::signbit(value), std::signbit(scanNumber(text).value)) << text;
     EXPECT_EQ(value, scanNumber(text).value) << text;
   }
@@ -103,7 +103,7 @@ TEST(ReadValue, RefusesWhatIsNotAValueOfTheField) {
 
 std::vector<float> pointsOf(const ValueRange& range) {
   std::vector<float> points;
-  for (std::size_t i = 0; i < range.count(); ++i) points.push_back(range.at(i));
+  for (std::size_t i = 0; i < range.count(); ++i) points.push_back(range.at(i).stored);
   return points;
 }
 
@@ -119,12 +119,30 @@ TEST(ReadValueOrRange, StepsFromStartAndIncludesStopWithinRounding) {
   ASSERT_EQ(tenths.size(), 11u);
   // Each point stores what typing it would.
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(tenths[i], readValue("0." + std::to_string(i), K::Length)) << i;
+    EXPECT_EQ(tenths[i], readValue("0." + std::to_string(i), K::Length).stored) << i;
   EXPECT_EQ(tenths.back(), 1.0f);
   const V gauges = pointsOf(readValueOrRange("20:24:2awg", K::WireDiameter));
-  EXPECT_EQ(gauges, (V{readValue("20awg", K::WireDiameter), readValue("22awg", K::WireDiameter),
-                       readValue("24awg", K::WireDiameter)}));
+  EXPECT_EQ(gauges, (V{readValue("20awg", K::WireDiameter).stored,
+                       readValue("22awg", K::WireDiameter).stored,
+                       readValue("24awg", K::WireDiameter).stored}));
   EXPECT_EQ(readValueOrRange("0:999999:1", K::Number).count(), maxDesigns);
+}
+
+// Beside the stored float, each value as written in double precision: the accurate methods' input.
+TEST(ReadValue, AsWrittenInDoublePrecision) {
+  const struct {
+    const char* text;
+    K kind;
+    double written;
+  } cases[] = {{"0.05", K::Length, 0.05},         {"-0.25", K::Length, -0.25},
+               {"16777217", K::Number, 16777217}, {"1in", K::Length, 25.4},
+               {"2.5cm", K::Length, 25},          {"1.5uH", K::Inductance, 1500},
+               {"0.3mm", K::Length, 0.3}};
+  for (const auto& c : cases) EXPECT_EQ(readValue(c.text, c.kind).written, c.written) << c.text;
+  EXPECT_EQ(readValue("16777217", K::Number).stored, 16777216.0f);
+  EXPECT_EQ(readValueOrRange("0:1:0.1", K::Length).at(3).written, 0.30000000000000004);
+  // AWG n: 0.127 mm·92^((36 - n)/39).
+  EXPECT_NEAR(readValue("22awg", K::WireDiameter).written, 0.127 * std::pow(92, 14.0 / 39), 1e-12);
 }
 
 TEST(ReadValueOrRange, RefusesRangesThatCannotBeSwept) {

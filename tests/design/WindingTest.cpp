@@ -75,13 +75,33 @@ TEST(Winding, WireLengthAndSizeFollowTheTurnsAsTheyLie) {
   EXPECT_FALSE(windingOf(S::Stub, {}).has_value());
 }
 
-// A layer of p turns of a wire whose p x d rounds below p d in single precision still holds p.
+// Where l / d is a whole number the layers hold l / d turns each, though l / d in single
+// precision falls just below it, so the winding is l long in ceil(k) layers, k = N·d / l the
+// classic calculation's.
+TEST(Winding, WholeTurnsALayerMatchTheClassicLayers) {
+  const struct {
+    float l, d, N;
+    double layers;  // ceil(k)
+  } coils[] = {{15, 0.3f, 241, 5}, {1, 0.05f, 41, 3}, {10, 0.1f, 10000, 100}, {0.3f, 0.1f, 7, 3}};
+  for (const auto& c : coils) {
+    const auto winding = windingOf(S::Coil2, withCoil2({.Di = 20, .l = c.l, .d = c.d, .N = c.N}));
+    ASSERT_TRUE(winding.has_value());
+    EXPECT_NEAR(winding->length, c.l, 1e-5 * c.l) << c.l << " / " << c.d;
+    EXPECT_EQ(winding->layers, c.layers) << c.l << " / " << c.d;
+  }
+}
+
+// A layer of p turns of a wire whose p x d rounds below p d in single precision still holds p,
+// and is the shortest that does.
 TEST(Winding, LayerLengthHoldsItsTurns) {
   for (float d : {0.1f, 0.3f, 0.7f, 0.127f, 1.0f / 3}) {
     for (double turns = 1; turns <= 1000; ++turns) {
       const float length = layerLengthFor(turns, d);
       ASSERT_EQ(turnsPerLayer(length, d), turns) << d;
-      ASSERT_LT(std::nextafter(length, 0.0f) / double{d}, turns) << d;
+      // The next shorter length holds one turn fewer (a layer holds at least one).
+      if (turns > 1) {
+        ASSERT_LT(turnsPerLayer(std::nextafter(length, 0.0f), d), turns) << d;
+      }
     }
   }
 }

@@ -60,28 +60,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AccurateLineCase{
             "Wire", "1l100<Enter>d1<Enter>",
-            "Accurate L = 104.93 nH (low freq.), 99.929 nH (high); classic error -4.77 %"},
+            "Accurate L = 104.92 nH (low freq.), 99.929 nH (high); classic error -4.76 %"},
         AccurateLineCase{
             "Stub", "2l100<Enter>s10<Enter>d1<Enter>",
-            "Accurate L = 136.34 nH (low freq.), 125.70 nH (high); classic error -5.43 %"},
+            "Accurate L = 136.31 nH (low freq.), 125.70 nH (high); classic error -5.41 %"},
         AccurateLineCase{
             "Loop", "3i50<Enter>d1<Enter>n4<Enter>",
             "Accurate L = 1.8760 uH (low freq.), 1.8433 uH (high); classic error -8.81 %"},
         AccurateLineCase{
             "Spiral", "4o50<Enter>s1<Enter>d1<Enter>n10<Enter>",
-            "Accurate L = 2.7407 uH (low freq.), 2.6920 uH (high); classic error 3.46 %"},
+            "Accurate L = 2.7397 uH (low freq.), 2.6910 uH (high); classic error 3.49 %"},
         AccurateLineCase{
             "OneLayerCoil", "5i10<Enter>d1<Enter>n20<Enter>",
-            "Accurate L = 1.7994 uH (low freq.), 1.7648 uH (high); classic error -10.69 %"},
+            "Accurate L = 1.7954 uH (low freq.), 1.7608 uH (high); classic error -10.49 %"},
         // The refusal's messages on rows 27 and 28 and the new prompt's line end scroll the
         // text area: "Redo from start" moves up to the line's row, which the line then takes.
         AccurateLineCase{
             "OneLayerCoilAfterARefusedEntry", "5i10<Enter>d1<Enter>nx<Enter>20<Enter>",
-            "Accurate L = 1.7994 uH (low freq.), 1.7648 uH (high); classic error -10.69 %",
+            "Accurate L = 1.7954 uH (low freq.), 1.7608 uH (high); classic error -10.49 %",
             "Redo from start"},
         AccurateLineCase{
             "MultilayerCoilWithANegativeClassicResult", "6i10<Enter>l2<Enter>d1<Enter>n50<Enter>",
-            "Accurate L = 69.511 uH (low freq.), 69.236 uH (high); classic error -744.81 %"},
+            "Accurate L = 69.492 uH (low freq.), 69.217 uH (high); classic error -744.99 %"},
         // The guard value that stands in for a zero is no input of the accurate methods.
         AccurateLineCase{"WireDiameterZero", "1l100<Enter>",
                          "Accurate L: the wire diameter d must be greater than zero"},
@@ -95,7 +95,7 @@ TEST(AccurateLine, IsClearedWhenTheScreenIsRebuilt) {
   TerminalSession session({.directory = directory.path(), .arguments = {"--accurate"}});
   ASSERT_TRUE(session.waitForText(30, 5, "< F1 > : info"));
   session.send("1l100<Enter>d1<Enter>");
-  ASSERT_TRUE(session.waitForText(lineRow, 1, "Accurate L = 104.93 nH")) << session.row(lineRow);
+  ASSERT_TRUE(session.waitForText(lineRow, 1, "Accurate L = 104.92 nH")) << session.row(lineRow);
   session.send("l0<Enter>");
   const auto rebuilt = withTexts(
       freshMainScreen(), {{7, 4, "   d =    1.00 mm    "}, {10, 4, "-> L =   99.9  nH    "}});

@@ -127,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  0,
                  "Cyl. coil 2: Di = 10 mm, l = 2 mm, d = 1 mm, N = 50 -> k = 25, L = -448216.3 nH "
-                 "(negative: outside the formula's range); accurate: L = 69511.13 nH (69.51114 "
-                 "µH) at low frequency, 69236.25 nH (69.23624 µH) at high frequency; classic "
-                 "error -744.81 %\n",
+                 "(negative: outside the formula's range); accurate: L = 69491.84 nH (69.49184 "
+                 "µH) at low frequency, 69216.96 nH (69.21696 µH) at high frequency; classic "
+                 "error -744.99 %\n",
                  ""},
         PipeCase{"BothJson",
                  {"wire", "l=100", "d=1", "--format=json", "--method=both"},
@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  R"({"structure":"Wire","inputs":{"l_mm":100.0,"d_mm":1.0},)"
                  R"("results":{"L_nH":99.92929},"guarded":false,)"
-                 R"("accurate":{"low":{"L_nH":104.92916594255026},)"
+                 R"("accurate":{"low":{"L_nH":104.91970742154739},)"
                  R"("high":{"L_nH":99.92916594255026}},)"
-                 R"("classic_error_percent":-4.7650003944597845,"classic_outside_range":false})"
+                 R"("classic_error_percent":-4.756414950732248,"classic_outside_range":false})"
                  "\n",
                  ""},
         // A zero the classic calculation guards is outside the accurate model: the classic
@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "classic_error_percent,classic_outside_range,accurate_failure\n"
                  "Wire,100,1e-05,330.0878,true,,,,,false,Outside the model: the wire diameter d "
                  "must be greater than zero\n"
-                 "Wire,100,1,99.92929,false,,104.92916594255026,99.92916594255026,"
-                 "-4.7650003944597845,false,\n",
+                 "Wire,100,1,99.92929,false,,104.91970742154739,99.92916594255026,"
+                 "-4.756414950732248,false,\n",
                  ""},
         PipeCase{"BothCsvBatch",
                  {"stub", "--batch"},
@@ -161,15 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "id,l,s,d,L_nH,guarded,failure,accurate_low_L_nH,accurate_high_L_nH,"
                  "classic_error_percent,classic_outside_range,accurate_failure\n"
-                 "1,100,10,1,128.93655,false,,136.33634698086996,125.70344504032144,"
-                 "-5.4276010687231775,false,\n",
+                 "1,100,10,1,128.93655,false,,136.30594296976074,125.70344504032144,"
+                 "-5.406506021764215,false,\n",
                  ""},
         // Alone, the accurate methods' failure is the design's.
         PipeCase{"AccurateJsonBatch",
                  {"wire", "--batch", "--format=json", "--method=accurate"},
                  "{\"l\":100,\"d\":1}\n{\"l\":0,\"d\":1}\n",
                  1,
-                 R"({"l":100,"d":1,"accurate":{"low":{"L_nH":104.92916594255026},)"
+                 R"({"l":100,"d":1,"accurate":{"low":{"L_nH":104.91970742154739},)"
                  R"("high":{"L_nH":99.92916594255026}}})"
                  "\n"
                  R"({"l":0,"d":1,"failure":"Outside the model: the wire length l must be )"
