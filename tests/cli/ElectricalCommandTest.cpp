@@ -124,12 +124,12 @@ TEST(ElectricalCommand, BadElectricalInputsAreRefused) {
 
 // tolm design with f= shows each design's R, Q and resonance.
 TEST(ElectricalCommand, DesignShowsResistanceQAndResonance) {
-  const CommandRun text = command("design", {"coil1", "L=10uH", "Di=12", "d=0.8", "f=1MHz"});
+  const CommandRun text = command("design", {"coil1", "L=1uH", "Di=12", "d=0.8", "f=1MHz"});
   ASSERT_EQ(text.status, 0) << text.errors;
   EXPECT_NE(text.out.find("at 1 MHz: R = "), std::string::npos) << text.out;
   EXPECT_NE(text.out.find(", SRF = "), std::string::npos) << text.out;
   const CommandRun json =
-      command("design", {"coil1", "L=10uH", "Di=12", "d=0.8", "f=1MHz", "--format=json"});
+      command("design", {"coil1", "L=1uH", "Di=12", "d=0.8", "f=1MHz", "--format=json"});
   const nlohmann::json line = jsonLines(json.out).at(0);
   for (const auto& design : line["designs"])
     for (const char* key : {"R_ohm", "Q", "SRF_MHz", "SRF_estimate"})
