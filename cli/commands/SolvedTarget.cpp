@@ -10,10 +10,8 @@ SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
   try {
     target.outcome = designFor(problem, method, methods);
   } catch (const Failure& failure) {
-    // The reasons a design has none are the solver's own words; other failures keep their kind.
-    target.failure = failureText(failure, failure.kind() == FailureKind::OutsideModel
-                                              ? FailureWording::Reason
-                                              : FailureWording::WithKind);
+    // The reasons a design has none are the solver's own words.
+    target.failure = failureText(failure, FailureWording::ForUsers);
   }
   return target;
 }
@@ -36,6 +34,18 @@ void addElectricalFigures(SolvedTarget& target, const DesignElectrical& electric
     }
     target.electrical.push_back(figures);
   }
+}
+
+std::string electricalText(const SolvedTarget::Electrical& e,
+                           const std::function<std::string(double)>& number) {
+  if (!e.failure.empty()) return "electrical: failed: " + e.failure;
+  if (!e.at) return {};
+  return "at " + number(e.at->f_Hz / 1e6) + " MHz: R = " + number(e.at->R_ohm) +
+         " ohm, Q = " + number(e.at->Q) +
+         (e.resonance.resonanceBound ? ", resonance below " : ", SRF = ") +
+         number(e.resonance.SRF_Hz / 1e6) + " MHz" +
+         (e.resonance.resonanceEstimate ? " (estimate)" : "") +
+         (e.at->estimate ? " (R and Q estimates)" : "");
 }
 
 std::string methodName(MethodChoice method) {

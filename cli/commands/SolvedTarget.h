@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,11 @@ struct DesignElectrical {
   double f;
   double T;
 };
+
+// A design's electrical figures in words, its numbers written by `number`: "at 7 MHz: R = ...,
+// Q = ..., SRF = ... MHz", or why there are none.
+std::string electricalText(const SolvedTarget::Electrical& electrical,
+                           const std::function<std::string(double)>& number);
 
 // Each design's electrical figures at the frequency.
 void addElectricalFigures(SolvedTarget& target, const DesignElectrical& electrical);

@@ -28,10 +28,12 @@ class TargetColumns {
   // Throws UsageError for a frequency or temperature no model takes.
   std::optional<DesignElectrical> electricalOf(const std::vector<InputValue>& inputValues) const;
 
-  // A target's own record, what a batch adds to its row, and the text format's lines.
+  // A target's own record, what a batch adds to its row, the text-line format's lines and the
+  // text format's readable block.
   const ColumnSet<SolvedTarget>& record() const { return record_; }
   const ColumnSet<SolvedTarget>& batch() const { return batch_; }
   const ColumnSet<SolvedTarget>& text() const { return text_; }
+  const ColumnSet<SolvedTarget>& blocks() const { return blocks_; }
 
  private:
   ColumnSet<SolvedTarget> designColumns(std::size_t index) const;
@@ -42,7 +44,7 @@ class TargetColumns {
   std::vector<InputField> inputs_;
   std::optional<ElectricalOptions> electrical_;
   std::size_t electricalFirst_ = 0;
-  ColumnSet<SolvedTarget> record_, batch_, text_;
+  ColumnSet<SolvedTarget> record_, batch_, text_, blocks_;
 };
 
 }  // namespace tolm

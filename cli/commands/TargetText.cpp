@@ -80,19 +80,8 @@ std::string designLines(const SolvedTarget& target) {
       lines += ", " + std::string(*design.errorPercent > 0 ? "+" : "") +
                number(*design.errorPercent) + " % from the target";
     if (design.winding) lines += "; " + windingText(problem.structure, *design.winding);
-    if (index < target.electrical.size()) {
-      const SolvedTarget::Electrical& e = target.electrical[index];
-      if (!e.failure.empty()) {
-        lines += "; electrical: failed: " + e.failure;
-      } else if (e.at) {
-        lines += "; at " + number(e.at->f_Hz / 1e6) + " MHz: R = " + number(e.at->R_ohm) +
-                 " ohm, Q = " + number(e.at->Q) +
-                 (e.resonance.resonanceBound ? ", resonance below " : ", SRF = ") +
-                 number(e.resonance.SRF_Hz / 1e6) + " MHz" +
-                 (e.resonance.resonanceEstimate ? " (estimate)" : "") +
-                 (e.at->estimate ? " (R and Q estimates)" : "");
-      }
-    }
+    if (index < target.electrical.size())
+      lines += "; " + electricalText(target.electrical[index], number);
     ++index;
     lines += '\n';
   }
