@@ -13,6 +13,7 @@
 #include "formulas/SinglePrecision.h"
 #include "structures/Failure.h"
 #include "structures/NumberText.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {
@@ -250,8 +251,9 @@ void CalcColumns::computeClassic(const std::vector<InputValue>& inputValues,
 
 namespace {
 
+// The electrical lines' figures carry six significant digits, as people read them.
 std::string number(double value) {
-  return wideNumberText(value);
+  return readableNumber(value, 6);
 }
 
 // The electrical value columns: {"electrical", key} in JSON, electrical_key in CSV, not on the
