@@ -67,7 +67,9 @@ std::vector<Filament> sectionFilaments(const Rule& rule, double R, double z0, do
 }
 
 // The integral of dA / r over the section: 2pi·(R - sqrt(R² - a²)).
-double sectionWeight(double R, double a) { return 2 * pi * a * a / (R + std::sqrt(R * R - a * a)); }
+double sectionWeight(double R, double a) {
+  return 2 * pi * a * a / (R + std::sqrt(R * R - a * a));
+}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "accurate/TurnPairMutual.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "accurate/RingInductance.h"
 #include "accurate/SectionsMutual.h"
@@ -11,9 +10,11 @@ namespace tolm::accurate {
 double turnPairMutual(double R1, double R2, double z, double a) {
   const double inner = std::min(R1, R2);
   // A ring that just reaches the axis may lie a rounding below a.
-  const bool sections = inner >= a * (1 - 1e-12);
-  if (sections && a > fatTurnFrom * inner && std::hypot(R2 - R1, z) < nearTurnsWithin * 2 * a)
-    return sectionsMutual(std::max(R1, a), std::max(R2, a), z, a);
+  if (a > fatTurnFrom * inner && inner >= a * (1 - 1e-12)) {
+    const double dr = R2 - R1, reach = nearTurnsWithin * 2 * a;
+    if (dr * dr + z * z < reach * reach)
+      return sectionsMutual(std::max(R1, a), std::max(R2, a), z, a);
+  }
   return turnsMutual(equivalentFilaments(R1, a), equivalentFilaments(R2, a), z);
 }
 

@@ -187,9 +187,7 @@ TEST(SectionMean, SectionsMutual) {
     const double mean = meanMutual(R, R + 1, 0, 0.5, 24, radialSection);
     EXPECT_NEAR(sectionsMutual(R, R + 1, 0, 0.5), mean, 1e-6 * mean) << R;
   }
-  const struct {
-    double R1, R2, z;
-  } apart[] = {{1, 1, 1.5}, {1, 2, 0.8}, {0.6, 1.5, 1.2}};
+  const struct { double R1, R2, z; } apart[] = {{1, 1, 1.5}, {1, 2, 0.8}, {0.6, 1.5, 1.2}};
   for (const auto& c : apart) {
     const double mean = meanMutual(c.R1, c.R2, c.z, 0.5, 14);
     EXPECT_NEAR(sectionsMutual(c.R1, c.R2, c.z, 0.5), mean, 1e-6 * mean) << c.R2 << " " << c.z;
