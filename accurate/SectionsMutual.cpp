@@ -48,9 +48,10 @@ struct Filament {
 
 // The section of centre (R, z0) in the coordinates φ in [0, pi] along the unit vector (er, ez),
 // which points to the other section, and t in [-1, 1] across it: the point
-// centre + a·(-cos φ·e + t·sin φ·e⊥), of area a²·sin²φ·dφ·dt.
+// centre + a·(-cos φ·e + t·sin φ·e⊥), of area a²·sin²φ·dφ·dt. Where the pair is symmetric about
+// the line through both centres, one half (t > 0) with twice the weight does.
 std::vector<Filament> sectionFilaments(const Rule& rule, double R, double z0, double a, double er,
-                                       double ez) {
+                                       double ez, bool half = false) {
   std::vector<Filament> filaments;
   filaments.reserve(rule.x.size() * rule.x.size());
   for (std::size_t i = 0; i < rule.x.size(); ++i) {
@@ -58,9 +59,12 @@ std::vector<Filament> sectionFilaments(const Rule& rule, double R, double z0, do
     const double along = -std::cos(phi), across = std::sin(phi);
     for (std::size_t j = 0; j < rule.x.size(); ++j) {
       const double t = rule.x[j];
+      if (half && t < 0) continue;
       const double r = R + a * (along * er - across * t * ez);
       const double z = z0 + a * (along * ez + across * t * er);
-      filaments.push_back({r, z, pi / 2 * rule.w[i] * rule.w[j] * a * a * across * across / r});
+      const double share = half ? 2 : 1;
+      filaments.push_back(
+          {r, z, share * pi / 2 * rule.w[i] * rule.w[j] * a * a * across * across / r});
     }
   }
   return filaments;
@@ -76,7 +80,8 @@ double sectionWeight(double R, double a) {
 double sectionsMutual(double R1, double R2, double z, double a, int order) {
   const Rule rule = gaussLegendre(order);
   const double distance = std::hypot(R2 - R1, z), er = (R2 - R1) / distance, ez = z / distance;
-  const auto first = sectionFilaments(rule, R1, 0, a, er, ez);
+  // Side by side, the pair is the same mirrored in the plane of both turns.
+  const auto first = sectionFilaments(rule, R1, 0, a, er, ez, z == 0 && order % 2 == 0);
   const auto second = sectionFilaments(rule, R2, z, a, -er, -ez);
   const double area = pi * a * a;
   double sum = 0;
@@ -85,7 +90,8 @@ double sectionsMutual(double R1, double R2, double z, double a, int order) {
     // in r_q - r_p are taken out and their integrals over the section added.
     double inner = 0;
     for (const auto& q : second) {
-      const double logDistance = std::log(std::hypot(q.r - p.r, q.z - p.z));
+      const double apartR = q.r - p.r, apartZ = q.z - p.z;
+      const double logDistance = std::log(apartR * apartR + apartZ * apartZ) / 2;
       const double singular = -mu0 * q.r * (1 - (q.r - p.r) / (2 * p.r)) * logDistance;
       inner += q.w * (coaxialCirclesMutual(p.r, q.r, q.z - p.z) - singular);
     }

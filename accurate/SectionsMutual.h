@@ -11,7 +11,7 @@ namespace tolm::accurate {
 // close at the point facing the other section and weigh each filament by its 1/r (smooth for a
 // ring that reaches the axis). The logarithm of the filaments' distance, which Maxwell's formula
 // has where touching sections meet, is taken out of the inner mean and added back exactly (the
-// mean of ln|p - q| over a disc is ln of the distance from its centre). Order 10 is within 5E-6
+// mean of ln|p - q| over a disc is ln of the distance from its centre). Order 10 is within 6E-6
 // of the converged mean for touching turns of any proportion.
 double sectionsMutual(double R1, double R2, double z, double a, int order = 10);
 

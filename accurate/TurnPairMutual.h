@@ -3,9 +3,9 @@
 namespace tolm::accurate {
 
 // Where the filaments that stand for a turn (equivalentFilaments) fall short: a turn fatter than
-// this a/R, within this many wire diameters (centre to centre) of the other turn. Measured against
-// the mean over both sections: such pairs side by side are up to 1E-4 off at a/R = 0.6, and 1E-3
-// at 0.95; at this distance 3E-5 at any a/R.
+// this a/R, within this many wire diameters (centre to centre) of the other turn. Against the mean
+// over both sections, touching turns one above the other are 1.1E-4 off at a/R = 0.6 and 1.2E-3
+// at 0.95; at this distance any pair is within 7E-5.
 inline constexpr double fatTurnFrom = 0.6;
 inline constexpr double nearTurnsWithin = 2.5;
 
