@@ -220,31 +220,36 @@ TEST(SectionMean, FilamentsMeetTheSectionsMean) {
 }
 
 // Fat wire against the sum of the brute-force means of every pair of turns: one-layer coils on
-// thin formers (Di = d, 0.1 d, where the filaments alone were 1.6E-5 and 2.9E-4 off) and spirals
-// of touching turns from the axis (4 turns, a/R = 1 innermost, where they were 9E-4 off).
+// thin formers (Di = d, 0.1 d, where the filaments alone were 1.6E-5 and 2.9E-4 off), a
+// multilayer coil of 2 by 2 turns on Di = 0.1 d, and spirals of touching turns from the axis
+// (4 turns, a/R = 1 innermost, where the filaments alone were 9E-4 off).
 TEST(SectionMean, FatWireWindings) {
   const double d = 1, a = d / 2;
-  const auto windingMean = [a](const std::vector<std::pair<double, double>>& turns, auto& points) {
+  struct Turn {
+    double R, z;
+  };
+  const auto windingMean = [a](const std::vector<Turn>& turns, auto& points) {
     double sum = 0;
     for (std::size_t i = 0; i < turns.size(); ++i) {
-      sum += ringInductance(turns[i].first, a).low;
+      sum += ringInductance(turns[i].R, a).low;
       for (std::size_t j = i + 1; j < turns.size(); ++j)
-        sum += 2 * meanMutual(turns[i].first, turns[j].first, turns[j].second - turns[i].second, a,
+        sum += 2 * meanMutual(turns[i].R, turns[j].R, turns[j].z - turns[i].z, a,
                               j == i + 1 ? 24 : 12, points);
     }
     return sum;
   };
   for (double Di : {1.0, 0.1}) {
-    std::vector<std::pair<double, double>> turns;
-    for (int k = 0; k < 4; ++k) turns.emplace_back((Di + d) / 2, k * d);
-    const double mean = windingMean(turns, section);
+    const double R = (Di + d) / 2,
+                 mean = windingMean({{R, 0}, {R, d}, {R, 2 * d}, {R, 3 * d}}, section);
     EXPECT_NEAR(coil1Inductance(Di, d, 4).low, mean, 2e-5 * mean) << Di;
   }
+  const double R = 0.55, mean = windingMean({{R, 0}, {R, d}, {R + d, 0}, {R + d, d}}, section);
+  EXPECT_NEAR(coil2Inductance(0.1, d, 2, 4).low, mean, 2e-5 * mean);
   for (double s : {0.0, 0.5}) {
-    std::vector<std::pair<double, double>> turns;
-    for (int k = 0; k < 4; ++k) turns.emplace_back(a + k * (s + d), 0);
-    const double mean = windingMean(turns, radialSection);
-    EXPECT_NEAR(spiralInductance(2 * turns.back().first + d, s, d, 4).low, mean, 2e-5 * mean) << s;
+    const double step = s + d;
+    const double mean =
+        windingMean({{a, 0}, {a + step, 0}, {a + 2 * step, 0}, {a + 3 * step, 0}}, radialSection);
+    EXPECT_NEAR(spiralInductance(2 * (a + 3 * step) + d, s, d, 4).low, mean, 2e-5 * mean) << s;
   }
 }
 
