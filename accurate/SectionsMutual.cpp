@@ -75,35 +75,69 @@ double sectionWeight(double R, double a) {
   return 2 * pi * a * a / (R + std::sqrt(R * R - a * a));
 }
 
+// Near q, M(p, q)/r_q is mu0·sqrt(r_p/r_q)·ln(1/|p - q|) and smooth terms: its first two terms in
+// r_q - r_p, times r_q (a filament's weight is over its radius), are what is taken out.
+double singularPart(const Filament& p, const Filament& q, double logDistance) {
+  return -mu0 * q.r * (1 - (q.r - p.r) / (2 * p.r)) * logDistance;
+}
+
+double logDistance(const Filament& p, const Filament& q) {
+  const double dr = q.r - p.r, dz = q.z - p.z;
+  return std::log(dr * dr + dz * dz) / 2;
+}
+
+// The integral of the singular part over the section of centre (R, z), radius a, over r_q, for p
+// outside it: from the integrals of ln|p - q| and of (r_q - r_p)·ln|p - q| over the section.
+double singularPartIntegral(const Filament& p, double R, double z, double a) {
+  const double area = pi * a * a;
+  const double dr = p.r - R, dz = p.z - z, centreSquared = dr * dr + dz * dz;
+  const double meanLog = area * std::log(centreSquared) / 2;
+  const double firstMoment = -area * a * a / 4 * dr / centreSquared - dr * meanLog;
+  return mu0 * (-meanLog + firstMoment / (2 * p.r));
+}
+
+// Turns of one radius one above the other, the second section the mirror image of the first: the
+// double sum is symmetric in the two filaments once the singular part taken out is too, so each
+// pair of filaments is taken once.
+double mirroredPairSum(const std::vector<Filament>& first, double R, double z, double a) {
+  std::vector<Filament> second;
+  second.reserve(first.size());
+  for (const auto& p : first) second.push_back({p.r, z - p.z, p.w});
+  double sum = 0;
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    const auto& p = first[k];
+    sum += p.w * singularPartIntegral(p, R, z, a);
+    for (std::size_t l = k; l < second.size(); ++l) {
+      const auto& q = second[l];
+      const double logPQ = logDistance(p, q);
+      const double symmetric = (singularPart(p, q, logPQ) + singularPart(q, p, logPQ)) / 2;
+      const double term = p.w * q.w * (coaxialCirclesMutual(p.r, q.r, q.z - p.z) - symmetric);
+      sum += l == k ? term : 2 * term;
+    }
+  }
+  return sum;
+}
+
 }  // namespace
 
 double sectionsMutual(double R1, double R2, double z, double a, int order) {
   const Rule rule = gaussLegendre(order);
   const double distance = std::hypot(R2 - R1, z), er = (R2 - R1) / distance, ez = z / distance;
+  const double weights = sectionWeight(R1, a) * sectionWeight(R2, a);
+  if (R1 == R2)
+    return mirroredPairSum(sectionFilaments(rule, R1, 0, a, er, ez), R1, z, a) / weights;
   // Side by side, the pair is the same mirrored in the plane of both turns.
   const auto first = sectionFilaments(rule, R1, 0, a, er, ez, z == 0 && order % 2 == 0);
   const auto second = sectionFilaments(rule, R2, z, a, -er, -ez);
-  const double area = pi * a * a;
   double sum = 0;
   for (const auto& p : first) {
-    // Near q, M(p, q)/r_q is mu0·sqrt(r_p/r_q)·ln(1/|p - q|) and smooth terms; its first two terms
-    // in r_q - r_p are taken out and their integrals over the section added.
     double inner = 0;
-    for (const auto& q : second) {
-      const double apartR = q.r - p.r, apartZ = q.z - p.z;
-      const double logDistance = std::log(apartR * apartR + apartZ * apartZ) / 2;
-      const double singular = -mu0 * q.r * (1 - (q.r - p.r) / (2 * p.r)) * logDistance;
-      inner += q.w * (coaxialCirclesMutual(p.r, q.r, q.z - p.z) - singular);
-    }
-    const double dr = p.r - R2, dz = p.z - z, centreSquared = dr * dr + dz * dz;
-    const double logCentre = std::log(centreSquared) / 2;
-    // The integrals of ln|p - q| and of (r_q - r_p)·ln|p - q| over the section, for p outside it.
-    const double meanLog = area * logCentre;
-    const double firstMoment = -area * a * a / 4 * dr / centreSquared - dr * meanLog;
-    inner += mu0 * (-meanLog + firstMoment / (2 * p.r));
-    sum += p.w * inner;
+    for (const auto& q : second)
+      inner +=
+          q.w * (coaxialCirclesMutual(p.r, q.r, q.z - p.z) - singularPart(p, q, logDistance(p, q)));
+    sum += p.w * (inner + singularPartIntegral(p, R2, z, a));
   }
-  return sum / (sectionWeight(R1, a) * sectionWeight(R2, a));
+  return sum / weights;
 }
 
 }  // namespace tolm::accurate
