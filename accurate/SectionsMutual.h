@@ -12,7 +12,8 @@ namespace tolm::accurate {
 // ring that reaches the axis). The logarithm of the filaments' distance, which Maxwell's formula
 // has where touching sections meet, is taken out of the inner mean and added back exactly (the
 // mean of ln|p - q| over a disc is ln of the distance from its centre). Order 10 is within 6E-6
-// of the converged mean for touching turns of any proportion.
+// of the converged mean for touching turns of any proportion. Turns side by side, or of one radius,
+// are symmetric in a mirror, which leaves half of the filaments' pairs to compute.
 double sectionsMutual(double R1, double R2, double z, double a, int order = 10);
 
 }  // namespace tolm::accurate
