@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/args/NearestName.h"
 #include "cli/commands/SubcommandLine.h"
 
 namespace tolm {
@@ -28,7 +29,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
   line.printerPath = defaultPrinter;
 
   CLI::App program;
-  program.set_help_flag();  // --help is ours, and -h is no option
+  program.set_help_flag();  // -h and --help are ours
   program.allow_extras();
   // The first of --help, --version, an empty printer path or an unknown argument decides; an
   // unknown argument is not named until the whole line has been read.
@@ -36,7 +37,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
   const auto decide = [&](Action action) {
     if (!decided && program.remaining_size() == 0) decided = action;
   };
-  program.add_flag_callback("--help", [&] { decide(Action::ShowHelp); })
+  program.add_flag_callback("-h,--help", [&] { decide(Action::ShowHelp); })
       ->trigger_on_parse()
       ->disable_flag_override();
   program.add_flag_callback("--version", [&] { decide(Action::ShowVersion); })
@@ -69,7 +70,16 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
   }
   if (!decided && program.remaining_size() > 0) {
     decided = Action::Refuse;
-    line.error = "unknown argument: " + program.remaining().front();
+    const std::string word = program.remaining().front();
+    if (word.starts_with("-")) {
+      line.error = "unknown argument: " + word;
+    } else {
+      // A word in the place of a command is taken for a mistyped one.
+      line.error = "unknown command '" + word + "'";
+      const auto meant = nearestName(word, {"calc", "design"});
+      line.error += meant ? "; did you mean '" + *meant + "'?" : ".";
+      line.usageAfterError = false;
+    }
   }
   if (subcommands.given() != SubcommandParse::Given::None && !decided) {
     subcommands.noteUnparsedArguments();
@@ -83,9 +93,9 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments,
 
 std::string usageText(std::string_view programName, std::string_view defaultPrinter) {
   const std::string name(programName);
-  return "Usage: " + name + " [--printer=PATH]\n" + "       " + name +
-         " calc STRUCTURE NAME=VALUE... [--format=FORMAT]\n" + "       " + name +
-         " design STRUCTURE L=TARGET NAME=VALUE... [--solve=NAME] [--method=METHOD]\n" +
+  return "Usage: " + name + " [--printer=PATH] [--accurate] [-h|--help] [--version]\n" + "       " +
+         name + " calc STRUCTURE NAME=VALUE... [OPTION...]\n" + "       " + name +
+         " design STRUCTURE L=TARGET NAME=VALUE... [OPTION...]\n" +
          "A full-screen calculator for the inductance of wire structures.\n"
          "\n"
          "  --printer=PATH        send the printed report to PATH instead of " +
@@ -95,16 +105,15 @@ std::string usageText(std::string_view programName, std::string_view defaultPrin
          "  --printer=cups:QUEUE  send it to the CUPS queue (printer or class) QUEUE\n"
          "  --accurate            show the accurate inductance and the classic error below\n"
          "                        the panels after each calculation\n"
-         "  --help                show this help and exit\n"
+         "  -h, --help            show this help and exit\n"
          "  --version             show the version and exit\n"
          "\n"
          "Commands:\n"
-         "  calc                  compute designs without the screen (" +
-         name +
-         " calc --help tells more)\n"
-         "  design          solve for a target inductance (" +
-         name +
-         " design --help tells more)\n"
+         "  calc                  compute designs without the screen\n"
+         "  design                solve for a target inductance\n"
+         "'" +
+         name + " calc --help' and '" + name +
+         " design --help' tell more.\n"
          "\n"
          "The values are kept in tolm1.dat in the current directory.\n";
 }

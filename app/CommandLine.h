@@ -14,8 +14,11 @@ struct CommandLine {
   Action action = Action::RunCalculator;
   std::string printerPath;  // where the report goes
   std::string error;        // for Refuse: the one-line reason
-  CalcRequest calc;         // for RunCalc, its problems included
-  DesignRequest design;     // for RunDesign, its problems included
+  // False for a mistyped command: the reason, with the command meant, is followed by a pointer to
+  // --help instead of the usage.
+  bool usageAfterError = true;
+  CalcRequest calc;      // for RunCalc, its problems included
+  DesignRequest design;  // for RunDesign, its problems included
   // --accurate: a line below the panels gives the accurate inductance after each calculation.
   bool accurateLine = false;
 };

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +16,8 @@
 #include "app/port/FileReplacement.h"
 #include "cli/commands/CalcCommand.h"
 #include "cli/commands/DesignCommand.h"
+#include "cli/commands/SubcommandRun.h"
+#include "cli/port/DescriptorInput.h"
 #include "console/TextConsole.h"
 #include "console/curses/TerminalPort.h"
 #include "plot/plplot/PlplotRenderer.h"
@@ -35,29 +39,43 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case CommandLine::Action::ShowHelp:
       std::cout << tolm::usageText(programName, defaultPrinter);
-      return tolm::ExitSuccess;
+      return tolm::writtenStatus(programName, std::cout, std::cerr, tolm::ExitSuccess);
     case CommandLine::Action::ShowVersion:
       std::cout << "tolm " << TOLM_VERSION << '\n';
-      return tolm::ExitSuccess;
+      return tolm::writtenStatus(programName, std::cout, std::cerr, tolm::ExitSuccess);
     case CommandLine::Action::Refuse:
-      std::cerr << programName << ": " << line.error << '\n'
-                << tolm::usageText(programName, defaultPrinter);
+      std::cerr << programName << ": " << line.error;
+      if (line.usageAfterError)
+        std::cerr << '\n' << tolm::usageText(programName, defaultPrinter);
+      else
+        std::cerr << " See '" << programName << " --help'.\n";
       return tolm::ExitRefused;
-    case CommandLine::Action::RunCalc: {
-      tolm::PlplotRenderer renderer;
-      tolm::RenamingFileReplacer files;
-      tolm::PlotPort plots{renderer, [&](const std::string& path, std::string_view bytes) {
-                             files.replaceContent(path, bytes);
-                           }};
-      return tolm::runCalc(line.calc, std::cin, std::cout, std::cerr, programName, &plots);
-    }
-    case CommandLine::Action::RunDesign:
-      return tolm::runDesign(line.design, tolm::inductanceMethods(), std::cin, std::cout, std::cerr,
+    case CommandLine::Action::RunCalc:
+    case CommandLine::Action::RunDesign: {
+      // A batch reads each row as it comes, so a program that waits for a row's answer gets it.
+      tolm::DescriptorInput standardInput(STDIN_FILENO);
+      std::istream in(&standardInput);
+      if (line.action == CommandLine::Action::RunCalc) {
+        tolm::PlplotRenderer renderer;
+        tolm::RenamingFileReplacer files;
+        tolm::PlotPort plots{renderer, [&](const std::string& path, std::string_view bytes) {
+                               files.replaceContent(path, bytes);
+                             }};
+        return tolm::runCalc(line.calc, in, std::cout, std::cerr, programName, &plots);
+      }
+      return tolm::runDesign(line.design, tolm::inductanceMethods(), in, std::cout, std::cerr,
                              programName);
+    }
     case CommandLine::Action::RunCalculator:
       break;
   }
   const std::optional<tolm::CupsDestination> spooled = tolm::cupsDestinationOf(line.printerPath);
+  if (!spooled) {
+    if (const auto unusable = tolm::DevicePrinterPort::unusablePath(line.printerPath)) {
+      std::cerr << programName << ": --printer=" << line.printerPath << ": " << *unusable << '\n';
+      return tolm::ExitRefused;
+    }
+  }
   if (spooled) {
     const auto missing = tolm::missingQueueMessage(*spooled, tolm::CupsPrinterPort::defaultTimeout);
     if (missing) {

@@ -10,7 +10,7 @@ MethodFigure figureOf(const InductanceMethod& method, StructureId structure,
   try {
     return {method(structure, values), {}};
   } catch (const Failure& failure) {
-    return {std::nullopt, failureText(failure, FailureWording::WithKind)};
+    return {std::nullopt, failureText(failure, FailureWording::ForUsers)};
   }
 }
 

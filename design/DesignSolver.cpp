@@ -22,6 +22,13 @@ namespace {
 // Within this of the target, a solution is taken; beyond it the inductance jumps there.
 constexpr double solutionTolerance = 1e-4;
 constexpr std::uintmax_t refinementSteps = 200;
+// A figure's own rounding: a few units of single precision, the coarser of the methods' figures.
+// A rise or fall within it is no peak.
+constexpr double figureRounding = 1e-6;
+
+bool clearlyAbove(double a, double b) {
+  return a - b > figureRounding * std::fabs(b);
+}
 
 struct Point {
   double x = 0;
@@ -124,13 +131,13 @@ std::pair<Point, Point> bracketTarget(Evaluation& evaluation, const UnknownRange
       // A peak between the last points would not show as a fall.
       const Point peak = peakBetween(evaluation, beforePrevious, previous);
       if (peak.L >= target) return {beforePrevious, peak};
-      if (peak.L > previous.L) refuseNotMonotonic(evaluation, peak);
+      if (clearlyAbove(peak.L, previous.L)) refuseNotMonotonic(evaluation, peak);
       refuseDesign("the target needs " + scan.beyondFar() + "; " + evaluation.describe(previous) +
                    " is the most");
     }
     const Point point = evaluation.at(scan.next(previous.x));
     if (point.L >= target && point.L > previous.L) return {previous, point};
-    if (!(point.L > previous.L)) {
+    if (clearlyAbove(previous.L, point.L)) {
       const Point peak = peakBetween(evaluation, beforePrevious, point);
       if (peak.L >= target) return {beforePrevious, peak};
       refuseNotMonotonic(evaluation, peak);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "structures/Failure.h"
-#include "structures/NumberText.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 
@@ -13,9 +13,10 @@ namespace tolm {
   throw Failure(FailureKind::OutsideModel, std::move(reason));
 }
 
-// A figure in a reason, as the values file would write it in single precision.
+// A figure in a reason, as people write it: the seven digits single precision holds, a zero
+// before the point.
 inline std::string reasonNumber(double value) {
-  return freeNumberText(static_cast<float>(value));
+  return readableFigure(value);
 }
 
 }  // namespace tolm

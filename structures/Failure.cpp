@@ -48,7 +48,21 @@ const char* Failure::what() const noexcept {
 }
 
 std::string failureText(const Failure& failure, FailureWording wording) {
-  if (wording == FailureWording::Reason && !failure.detail().empty()) return failure.detail();
+  const std::string& detail = failure.detail();
+  if (wording == FailureWording::Reason) return detail.empty() ? failure.what() : detail;
+  switch (failure.kind()) {
+    case FailureKind::OutsideModel:
+      if (!detail.empty()) return detail;
+      break;
+    case FailureKind::IllegalFunctionCall:
+      return "the formula cannot take these inputs" + (detail.empty() ? "" : ": " + detail);
+    case FailureKind::Overflow:
+      return "the result is beyond 3.4E+38, the largest single-precision number";
+    case FailureKind::DivisionByZero:
+      return "the formula divides by zero for these inputs";
+    default:
+      break;
+  }
   return failure.what();
 }
 

@@ -44,10 +44,12 @@ class Failure : public std::exception {
   std::string message_;
 };
 
-// How a front end words a failure: with its kind ("Outside the model: the wire length l must be
-// greater than zero"), or by its reason alone where what is shown already says what failed (a
-// design with no solution, the accurate line); a failure without a reason is named by its kind.
-enum class FailureWording { WithKind, Reason };
+// How a front end words a failure. For users: what went wrong, a method's own reason where it
+// gives one ("the turns do not fit inside Do"), else what a calculation could not do ("the formula
+// divides by zero for these inputs"); the kind's name stays with the screen's error trap. By its
+// reason alone where what is shown already says what failed (the accurate line), a failure
+// without a reason named by its kind.
+enum class FailureWording { ForUsers, Reason };
 
 // The one way a failure is shown in words.
 std::string failureText(const Failure& failure, FailureWording wording);

@@ -20,8 +20,8 @@ Assignment readAssignment(const std::string& argument, const std::vector<InputFi
     const std::optional<std::size_t> input = findInputField(inputs, name);
     if (!input) throw UsageError(notAnInput(name));
     if (given[*input]) throw UsageError(name + " is given twice");
-    return {*input,
-            readValueOrRange(std::string_view(argument).substr(equals + 1), inputs[*input].kind)};
+    return {*input, readValueOrRange(std::string_view(argument).substr(equals + 1),
+                                     inputs[*input].kind, inputs[*input].unitless)};
   } catch (const UsageError& error) {
     throw aboutArgument(argument, error);
   }
@@ -52,6 +52,21 @@ void ArgumentSweep::forEach(
     for (std::size_t i = 0; i < values.size(); ++i) inputValues[sweptInput_[i]] = values[i];
     design(inputValues);
   });
+}
+
+std::vector<std::optional<InputValue>> readFixedValues(
+    std::span<const std::string> arguments, const std::vector<InputField>& inputs,
+    const std::function<std::string(const std::string& name)>& notAnInput) {
+  std::vector<std::optional<InputValue>> fixed(inputs.size());
+  std::vector<bool> given(inputs.size());
+  for (const std::string& argument : arguments) {
+    const Assignment assignment = readAssignment(argument, inputs, given, notAnInput);
+    if (assignment.values.count() != 1)
+      throw aboutArgument(argument, UsageError("a value beside --batch is one value, not a range"));
+    given[assignment.input] = true;
+    fixed[assignment.input] = assignment.values.at(0);
+  }
+  return fixed;
 }
 
 }  // namespace tolm

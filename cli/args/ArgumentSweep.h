@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,5 +53,11 @@ class ArgumentSweep {
   std::vector<bool> given_;
   std::vector<std::pair<std::size_t, std::size_t>> swept_;
 };
+
+// The NAME=VALUE arguments beside a batch: a value for each input named, nothing for the others.
+// Throws UsageError naming the argument it cannot take, a range among them.
+std::vector<std::optional<InputValue>> readFixedValues(
+    std::span<const std::string> arguments, const std::vector<InputField>& inputs,
+    const std::function<std::string(const std::string& name)>& notAnInput);
 
 }  // namespace tolm

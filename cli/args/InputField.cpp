@@ -46,4 +46,9 @@ std::string notAnInputOf(StructureId structure, const std::vector<InputField>& i
   return "unknown field of " + structureName + " (" + inputNames(inputs) + ")";
 }
 
+std::vector<InputField> withUnitless(std::vector<InputField> inputs, LengthUnit unitless) {
+  for (InputField& input : inputs) input.unitless = unitless;
+  return inputs;
+}
+
 }  // namespace tolm

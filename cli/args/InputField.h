@@ -17,7 +17,11 @@ struct InputField {
   std::string symbol;
   std::string key;
   ValueKind kind;
+  LengthUnit unitless = LengthUnit::Millimetre;  // a length given without a unit is in it
 };
+
+// The inputs with lengths given without a unit in unitless.
+std::vector<InputField> withUnitless(std::vector<InputField> inputs, LengthUnit unitless);
 
 // The input of a field of the table, keyed as its column is.
 InputField inputFieldOf(const FieldDescription& field);

@@ -11,16 +11,28 @@ std::optional<LengthUnit> findLengthUnit(std::string_view name) {
     std::string_view name;
     LengthUnit unit;
   };
-  constexpr Entry units[] = {{"mm", LengthUnit::Millimetre}, {"cm", LengthUnit::Centimetre},
-                             {"m", LengthUnit::Metre},       {"in", LengthUnit::Inch},
-                             {"mil", LengthUnit::Mil},       {"awg", LengthUnit::AwgGauge}};
-  for (const Entry& entry : units)
+  // The micro sign, and the Greek letter mu that some keyboards give for it.
+  constexpr Entry metric[] = {{"mm", LengthUnit::Millimetre},
+                              {"cm", LengthUnit::Centimetre},
+                              {"m", LengthUnit::Metre},
+                              {"um", LengthUnit::Micrometre},
+                              {"\u00b5m", LengthUnit::Micrometre},
+                              {"\u03bcm", LengthUnit::Micrometre}};
+  constexpr Entry named[] = {{"in", LengthUnit::Inch},     {"inch", LengthUnit::Inch},
+                             {"inches", LengthUnit::Inch}, {"\"", LengthUnit::Inch},
+                             {"mil", LengthUnit::Mil},     {"mils", LengthUnit::Mil},
+                             {"awg", LengthUnit::AwgGauge}};
+  for (const Entry& entry : metric)
+    if (name == entry.name) return entry.unit;
+  for (const Entry& entry : named)
     if (matchesUnitName(name, entry.name)) return entry.unit;
   return std::nullopt;
 }
 
 double toMillimetres(double amount, LengthUnit unit) {
   switch (unit) {
+    case LengthUnit::Micrometre:
+      return amount / 1000;
     case LengthUnit::Millimetre:
       return amount;
     case LengthUnit::Centimetre:

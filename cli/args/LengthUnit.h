@@ -6,9 +6,11 @@
 namespace tolm {
 
 // How a value's number turns into millimetres.
-enum class LengthUnit { Millimetre, Centimetre, Metre, Inch, Mil, AwgGauge };
+enum class LengthUnit { Micrometre, Millimetre, Centimetre, Metre, Inch, Mil, AwgGauge };
 
-// The unit written after a number ("cm", "in", "AWG"; any case), or nothing when it is not one.
+// The unit written after a number, or nothing when it is not one. A metric unit's prefix is
+// case-sensitive ("mm", "cm", "m", "um" or "µm"; "MM" is none); the others' names take any case
+// ("in", "inch", "inches" or '"', "mil", "AWG").
 std::optional<LengthUnit> findLengthUnit(std::string_view name);
 
 // The length in millimetres of an amount in the unit, in double precision. A gauge is the

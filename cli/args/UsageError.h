@@ -10,7 +10,17 @@ namespace tolm {
 // or line it came from.
 class UsageError : public std::runtime_error {
  public:
-  explicit UsageError(const std::string& what) : std::runtime_error(what) {}
+  // A word the command does not know at all (a structure) is named in one line with a hint, and
+  // without the synopsis.
+  enum class Usage { Shown, Hinted };
+
+  explicit UsageError(const std::string& what, Usage usage = Usage::Shown)
+      : std::runtime_error(what), usage_(usage) {}
+
+  Usage usage() const { return usage_; }
+
+ private:
+  Usage usage_;
 };
 
 }  // namespace tolm

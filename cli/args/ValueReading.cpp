@@ -1,9 +1,13 @@
 #include "cli/args/ValueReading.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string>
+#include <vector>
 
+#include "cli/args/NearestName.h"
+#include "cli/args/ShortenedText.h"
 #include "cli/args/UsageError.h"
 #include "structures/NumberReading.h"
 
@@ -27,7 +31,16 @@ struct Amount {
   std::string_view unit;
 };
 
+// "10,5" is a decimal comma, which a number does not take.
+bool hasDecimalComma(std::string_view text) {
+  const auto comma = text.find(',');
+  return comma != text.npos && comma > 0 && comma + 1 < text.size() &&
+         std::isdigit(static_cast<unsigned char>(text[comma - 1])) &&
+         std::isdigit(static_cast<unsigned char>(text[comma + 1]));
+}
+
 Amount readAmount(std::string_view text) {
+  if (hasDecimalComma(text)) throw UsageError("a decimal comma: use a point for decimals (10.5)");
   Amount amount{scanNumber(text), {}, {}};
   if (amount.number.outcome == ScanOutcome::TypeMismatch) throw UsageError("not a number");
   if (amount.number.outcome == ScanOutcome::Overflow) throw UsageError("too large");
@@ -37,19 +50,33 @@ Amount readAmount(std::string_view text) {
   return amount;
 }
 
-std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind) {
-  if (unit.empty()) return std::nullopt;
+// The words for a unit that is none: the units there are, and the one meant where only the case
+// of a prefix is wrong ("MH": mH).
+UsageError unknownUnit(std::string_view unit, std::string_view known,
+                       const std::vector<std::string>& spellings) {
+  std::string words = "unknown unit: " + shortened(unit) + " (" + std::string(known) + ")";
+  if (const std::optional<std::string> meant = nearestName(unit, spellings);
+      meant && sameButForCase(unit, *meant))
+    words +=
+        "; did you mean " + *meant + "?" + (unit.starts_with('M') ? " M is mega, m milli" : "");
+  return UsageError(words);
+}
+
+std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind, LengthUnit unitless) {
+  const bool length = kind == ValueKind::Length || kind == ValueKind::WireDiameter;
+  if (unit.empty())
+    return length && unitless != LengthUnit::Millimetre ? std::optional<FieldUnit>(unitless)
+                                                        : std::nullopt;
   if (kind == ValueKind::Number) throw UsageError("takes no unit");
   if (kind == ValueKind::Inductance) {
     if (const std::optional<InductanceUnit> found = findInductanceUnit(unit)) return *found;
-    throw UsageError("unknown unit: " + std::string(unit) + " (" +
-                     std::string(inductanceUnitNames) + ")");
+    throw unknownUnit(unit, inductanceUnitNames, {"pH", "nH", "uH", "mH", "H"});
   }
   const std::optional<LengthUnit> found = findLengthUnit(unit);
   if (!found || (*found == LengthUnit::AwgGauge && kind != ValueKind::WireDiameter)) {
     const std::string known(lengthUnitNames);
-    throw UsageError("unknown unit: " + std::string(unit) + " (" + known +
-                     (kind == ValueKind::WireDiameter ? ", awg)" : ")"));
+    throw unknownUnit(unit, kind == ValueKind::WireDiameter ? known + ", awg" : known,
+                      {"um", "mm", "cm", "m"});
   }
   return *found;
 }
@@ -100,39 +127,53 @@ std::optional<InputValue> plainDecimal(std::string_view text) {
 
 }  // namespace
 
-InputValue readValue(std::string_view text, ValueKind kind) {
-  if (const std::optional<InputValue> plain = plainDecimal(text)) return *plain;
+InputValue readValue(std::string_view text, ValueKind kind, LengthUnit unitless) {
+  const bool ownUnit = unitless == LengthUnit::Millimetre ||
+                       (kind != ValueKind::Length && kind != ValueKind::WireDiameter);
+  if (ownUnit)
+    if (const std::optional<InputValue> plain = plainDecimal(text)) return *plain;
   const Amount amount = readAmount(text);
   if (kind == ValueKind::WireDiameter) {
     if (const std::optional<double> gauge = gaugeNumber(amount))
       return ValueRange(*gauge, *gauge, 1, LengthUnit::AwgGauge).at(0);
   }
-  const std::optional<FieldUnit> unit = unitFor(amount.unit, kind);
+  const std::optional<FieldUnit> unit = unitFor(amount.unit, kind, unitless);
   // A plain number, millimetres and nanohenries are stored as the prompt stores them.
   if (!unit || isFieldsOwnUnit(*unit)) return {amount.number.value, amount.number.wide};
   return ValueRange(amount.number.wide, amount.number.wide, 1, unit).at(0);
 }
 
-ValueRange readValueOrRange(std::string_view text, ValueKind kind) {
+ValueRange readValueOrRange(std::string_view text, ValueKind kind, LengthUnit unitless) {
   const auto first = text.find(':');
-  if (first == text.npos) return ValueRange(readValue(text, kind));
+  if (first == text.npos) return ValueRange(readValue(text, kind, unitless));
+  const std::string form = "a range is START:STOP or START:STOP:STEP";
   const auto second = text.find(':', first + 1);
-  if (second == text.npos || text.find(':', second + 1) != text.npos)
-    throw UsageError("a range is START:STOP:STEP");
-  const auto plainPart = [](std::string_view part) {
+  if (second != text.npos && text.find(':', second + 1) != text.npos) throw UsageError(form);
+  const auto plainPart = [&](std::string_view part) {
     const Amount amount = readAmount(part);
     if (!amount.unit.empty())
-      throw UsageError("the unit of a range goes after its step, as in 10:20:0.5cm");
-    if (!hasDigit(amount.digits)) throw UsageError("a range is START:STOP:STEP");
+      throw UsageError("the unit of a range goes at its end, as in 10:20:0.5cm");
+    if (!hasDigit(amount.digits)) throw UsageError(form);
     return amount.number.wide;
   };
   const double start = plainPart(text.substr(0, first));
-  const double stop = plainPart(text.substr(first + 1, second - first - 1));
-  const Amount step = readAmount(text.substr(second + 1));
-  if (!hasDigit(step.digits)) throw UsageError("a range is START:STOP:STEP");
-  std::optional<FieldUnit> unit = unitFor(step.unit, kind);
+  // Without a step, the range steps by 1, its unit after STOP.
+  const bool stepped = second != text.npos;
+  const Amount last = readAmount(stepped ? text.substr(second + 1) : text.substr(first + 1));
+  if (!hasDigit(last.digits)) throw UsageError(form);
+  const double stop =
+      stepped ? plainPart(text.substr(first + 1, second - first - 1)) : last.number.wide;
+  std::optional<FieldUnit> unit = unitFor(last.unit, kind, unitless);
   if (unit && isFieldsOwnUnit(*unit)) unit.reset();
-  return ValueRange(start, stop, step.number.wide, unit);
+  return ValueRange(start, stop, stepped ? last.number.wide : 1, unit);
+}
+
+LengthUnit readUnitless(std::string_view name) {
+  const std::optional<LengthUnit> unit = findLengthUnit(name);
+  if (!unit || *unit == LengthUnit::AwgGauge)
+    throw UsageError("--unit=" + shortened(name) + ": unknown length unit (" +
+                     std::string(lengthUnitNames) + ")");
+  return *unit;
 }
 
 }  // namespace tolm

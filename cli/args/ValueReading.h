@@ -19,10 +19,17 @@ enum class ValueKind {
 // number or millimetres store exactly the single-precision value the prompt would; another unit
 // is converted to millimetres in double precision first. Text that is not such a value throws
 // UsageError saying what was wrong.
-InputValue readValue(std::string_view text, ValueKind kind);
+// A length without a unit is in unitless.
+InputValue readValue(std::string_view text, ValueKind kind,
+                     LengthUnit unitless = LengthUnit::Millimetre);
 
 // A value as above, or a range START:STOP:STEP whose unit, if any, follows STEP and applies to
 // all three ("10:20:0.5cm"; gauges count as plain numbers there, 0000 being -3).
-ValueRange readValueOrRange(std::string_view text, ValueKind kind);
+ValueRange readValueOrRange(std::string_view text, ValueKind kind,
+                            LengthUnit unitless = LengthUnit::Millimetre);
+
+// The unit --unit names for lengths given without one: a length unit other than a gauge. Throws
+// UsageError for another.
+LengthUnit readUnitless(std::string_view name);
 
 }  // namespace tolm

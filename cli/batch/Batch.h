@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ struct BatchDesigns {
   std::vector<InputField> inputs;
   std::vector<OutputColumn> results;
   DesignFunction design;
+  std::string structure = {};  // its command name, "coil1", for messages
+  // Values given beside the batch, one for each input or none; a column or key of the same name
+  // stands in for it.
+  std::vector<std::optional<InputValue>> fixed = {};
+
+  bool isFixed(std::size_t input) const { return input < fixed.size() && fixed[input]; }
 };
 
 struct BatchSummary {
@@ -35,12 +42,15 @@ struct BatchSummary {
 
 // Reads CSV rows under a header naming the input fields and writes each row as it came with the
 // result columns added; a column already named as a result is written over in place. Another
-// column is copied through unchanged. Throws UsageError when there is no usable header row.
+// column is copied through unchanged. Throws UsageError when there is no usable header row: one
+// that leaves an input without a column or a fixed value, or has a column named as a field but
+// for case. An empty cell of an input is a malformed row.
 BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& errors,
                          std::string_view program, const BatchDesigns& batch);
 
 // The same for JSON Lines: each line an object holding the input fields (at the top or in an
-// "inputs" object), written back with the result columns set.
+// "inputs" object), written back with the result columns set. A line that leaves an input
+// without a key or a fixed value, or has a key named as a field but for case, is malformed.
 BatchSummary runJsonBatch(std::istream& in, std::ostream& out, std::ostream& errors,
                           std::string_view program, const BatchDesigns& batch);
 

@@ -17,7 +17,8 @@ BatchRow::BatchRow(std::ostream& errors, std::string_view program, const BatchDe
           batch.results.begin())) {}
 
 void BatchRow::clear() {
-  std::fill(inputs_.begin(), inputs_.end(), InputValue{});
+  for (std::size_t i = 0; i < inputs_.size(); ++i)
+    inputs_[i] = batch_.isFixed(i) ? *batch_.fixed[i] : InputValue{};
   for (OutputValue& value : results_)
     if (!std::holds_alternative<std::monostate>(value)) value = std::monostate{};
 }
@@ -28,6 +29,12 @@ void BatchRow::compute() {
   if (failureColumn_ < results_.size() &&
       !std::holds_alternative<std::monostate>(results_[failureColumn_]))
     ++summary_.failed;
+}
+
+void BatchRow::noteOnce(const std::string& words) {
+  if (noted_) return;
+  noted_ = true;
+  errors_ << program_ << ": " << words << '\n';
 }
 
 void BatchRow::refuse(std::size_t line, const std::string& what) {

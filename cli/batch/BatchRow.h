@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/args/InputValue.h"
+#include "cli/args/ShortenedText.h"
 #include "cli/batch/Batch.h"
 
 namespace tolm {
@@ -18,12 +19,15 @@ class BatchRow {
   std::vector<InputValue>& inputs() { return inputs_; }
   const OutputRecord& results() const { return results_; }
 
-  // Starts a row: every input 0, every result nothing.
+  // Starts a row: every input its fixed value or 0, every result nothing.
   void clear();
   // Computes the design from the inputs.
   void compute();
   // Marks the row as not readable: its Failure column and the error stream name the line.
   void refuse(std::size_t line, const std::string& what);
+
+  // Says on the error stream, the first time only, that a column stands in for a fixed value.
+  void noteOnce(const std::string& words);
 
   const BatchSummary& summary() const { return summary_; }
 
@@ -35,6 +39,7 @@ class BatchRow {
   OutputRecord results_;
   std::size_t failureColumn_;
   BatchSummary summary_;
+  bool noted_ = false;
 };
 
 }  // namespace tolm

@@ -4,11 +4,13 @@
 
 #include "cli/args/UsageError.h"
 #include "cli/batch/Batch.h"
+#include "cli/batch/BatchFields.h"
 #include "cli/batch/BatchRow.h"
 #include "cli/batch/CsvReader.h"
 #include "cli/output/CsvField.h"
 #include "cli/output/OutputBuffer.h"
 #include "cli/output/OutputValueText.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {
@@ -20,11 +22,22 @@ struct CsvLayout {
   std::vector<std::size_t> addedResults;                   // results the input has no column for
 };
 
-CsvLayout readHeader(CsvReader& reader, const BatchDesigns& batch) {
+// The words for a column that stands in for a value given beside the batch.
+std::string standsInFor(const InputField& input, float value) {
+  return "the column " + input.symbol + " stands in for " + input.symbol + "=" +
+         readableNumber(value) + " given beside --batch";
+}
+
+CsvLayout readHeader(CsvReader& reader, const BatchDesigns& batch, BatchRow& row) {
   if (!reader.next()) throw UsageError("the input has no header row");
   if (!reader.problem().empty()) throw UsageError("line 1: " + reader.problem());
+  const auto refuse = [&](const std::string& words) {
+    throw UsageError("line " + std::to_string(reader.line()) + ": " + words);
+  };
+  const BatchFields fields{batch.inputs, batch.structure, "column"};
   CsvLayout layout;
   std::vector<bool> inputSeen(batch.inputs.size()), resultSeen(batch.results.size());
+  std::vector<std::string> unrecognised;
   std::string scratch;
   for (std::size_t column = 0; column < reader.size(); ++column) {
     std::string_view name = reader.text(column, scratch);
@@ -36,21 +49,23 @@ CsvLayout readHeader(CsvReader& reader, const BatchDesigns& batch) {
     for (std::size_t r = 0; r < batch.results.size() && !input; ++r)
       if (!batch.results[r].csvName.empty() && name == batch.results[r].csvName) result = r;
     if ((input && inputSeen[*input]) || (result && resultSeen[*result]))
-      throw UsageError("line " + std::to_string(reader.line()) + ": the column " +
-                       std::string(name) + " is named twice");
+      refuse("the column " + std::string(name) + " is named twice");
+    if (!input && !result) {
+      if (const std::optional<std::string> problem = fields.caseAlike(name)) refuse(*problem);
+      unrecognised.emplace_back(name);
+    }
     if (input) inputSeen[*input] = true;
     if (result) resultSeen[*result] = true;
     layout.inputOfColumn.push_back(input);
     layout.resultOfColumn.push_back(result);
   }
-  // Without a header, the first design's numbers would be taken for names.
-  if (std::none_of(inputSeen.begin(), inputSeen.end(), [](bool seen) { return seen; })) {
-    std::string names;
-    for (const InputField& input : batch.inputs)
-      names += (names.empty() ? "" : ", ") + input.symbol;
-    throw UsageError("line " + std::to_string(reader.line()) +
-                     ": the header row names none of the fields (" + names + ")");
-  }
+  std::vector<bool> supplied = inputSeen;
+  for (std::size_t i = 0; i < supplied.size(); ++i) supplied[i] = inputSeen[i] || batch.isFixed(i);
+  if (const std::optional<std::string> problem = fields.missing(supplied, unrecognised))
+    refuse(*problem);
+  for (std::size_t i = 0; i < supplied.size(); ++i)
+    if (inputSeen[i] && batch.isFixed(i))
+      row.noteOnce(standsInFor(batch.inputs[i], batch.fixed[i]->stored));
   for (std::size_t r = 0; r < batch.results.size(); ++r)
     if (!resultSeen[r] && !batch.results[r].csvName.empty()) layout.addedResults.push_back(r);
   return layout;
@@ -69,10 +84,11 @@ std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& 
     if (!input) continue;
     const InputField& field = batch.inputs[*input];
     const std::string_view text = reader.text(column, scratch);
+    if (text.find_first_not_of(" \t") == text.npos) return field.symbol + " is empty";
     try {
-      row.inputs()[*input] = readValue(text, field.kind);
+      row.inputs()[*input] = readValue(text, field.kind, field.unitless);
     } catch (const UsageError& error) {
-      return field.symbol + "=" + std::string(text) + ": " + error.what();
+      return field.symbol + "=" + shortened(text) + ": " + error.what();
     }
   }
   return std::nullopt;
@@ -82,11 +98,13 @@ std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& 
 
 BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& errors,
                          std::string_view program, const BatchDesigns& batch) {
-  CsvReader reader(in);
-  const CsvLayout layout = readHeader(reader, batch);
+  // What is computed goes out before the program waits for more.
+  OutputBuffer buffer(out);
+  CsvReader reader(in, [&] { buffer.flush(); });
+  BatchRow row(errors, program, batch);
+  const CsvLayout layout = readHeader(reader, batch, row);
   const bool inPlace = std::any_of(layout.resultOfColumn.begin(), layout.resultOfColumn.end(),
                                    [](const auto& result) { return result.has_value(); });
-  OutputBuffer buffer(out);
   std::string& text = buffer.text();
   const auto appendAdded = [&](const auto& cell) {
     for (const std::size_t r : layout.addedResults) {
@@ -99,21 +117,22 @@ BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& erro
   text += reader.record();
   appendAdded([&](std::size_t r) { appendCsvField(text, batch.results[r].csvName); });
 
-  BatchRow row(errors, program, batch);
   while (reader.next()) {
     row.clear();
     if (const std::optional<std::string> problem = readInputs(reader, layout, batch, row))
       row.refuse(reader.line(), *problem);
     else
       row.compute();
-    if (!inPlace || reader.size() != layout.resultOfColumn.size()) {
+    // A record too long to keep leaves its columns empty.
+    const bool kept = reader.size() > 0;
+    if (kept && (!inPlace || reader.size() != layout.resultOfColumn.size())) {
       text += reader.record();
     } else {
-      for (std::size_t column = 0; column < reader.size(); ++column) {
+      for (std::size_t column = 0; column < layout.resultOfColumn.size(); ++column) {
         if (column > 0) text += ',';
         if (const std::optional<std::size_t> result = layout.resultOfColumn[column])
           appendCsvValue(text, row.results()[*result]);
-        else
+        else if (kept)
           text += reader.raw(column);
       }
     }

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-
-#include "cli/args/UsageError.h"
+#include <utility>
 
 namespace tolm {
 
@@ -12,7 +11,8 @@ namespace {
 constexpr std::size_t blockBytes = 64 * 1024;
 }  // namespace
 
-CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(blockBytes) {}
+CsvReader::CsvReader(std::istream& in, std::function<void()> beforeWait)
+    : in_(in), beforeWait_(std::move(beforeWait)), buffer_(blockBytes) {}
 
 std::string_view CsvReader::raw(std::size_t i) const {
   const Field& field = fields_[i];
@@ -33,35 +33,76 @@ std::string_view CsvReader::text(std::size_t i, std::string& scratch) const {
   return scratch;
 }
 
-UsageError CsvReader::recordTooLong() const {
-  return UsageError("line " + std::to_string(nextLine_) + ": a record longer than " +
-                    std::to_string(maxRecordBytes) + " bytes");
-}
-
 bool CsvReader::fill() {
   if (atEnd_) return false;
   // Keeps the unread part, moved to the front, and makes room for another block.
   std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
   end_ -= begin_;
   begin_ = 0;
-  // What is left unread is the start of one record.
-  if (end_ > maxRecordBytes) throw recordTooLong();
   if (buffer_.size() - end_ < blockBytes / 2) buffer_.resize(buffer_.size() * 2);
+  std::streambuf* const input = in_.rdbuf();
+  if (beforeWait_ && (input == nullptr || input->in_avail() <= 0)) beforeWait_();
   const std::streamsize got =
-      in_.rdbuf() == nullptr
-          ? 0
-          : in_.rdbuf()->sgetn(buffer_.data() + end_,
-                               static_cast<std::streamsize>(buffer_.size() - end_));
+      input == nullptr ? 0
+                       : input->sgetn(buffer_.data() + end_,
+                                      static_cast<std::streamsize>(buffer_.size() - end_));
   if (got <= 0) atEnd_ = true;
   end_ += static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
   return true;
 }
 
-bool CsvReader::next() {
+void CsvReader::skipRecord() {
+  // The parser's states, without keeping the text: a quote opens a field only at its start.
+  enum class State { FieldStart, Unquoted, Quoted, AfterQuote } state = State::FieldStart;
+  linesInRecord_ = 0;
   for (;;) {
-    while (!parseRecord())
+    for (; begin_ < end_; ++begin_) {
+      const char c = buffer_[begin_];
+      if (c == '\n') {
+        if (state != State::Quoted) {
+          ++begin_;
+          return;
+        }
+        ++linesInRecord_;
+      } else if (state == State::Quoted) {
+        if (c == '"') state = State::AfterQuote;
+      } else if (c == ',') {
+        state = State::FieldStart;
+      } else if (c == '"' && (state == State::FieldStart || state == State::AfterQuote)) {
+        state = State::Quoted;
+      } else {
+        state = State::Unquoted;
+      }
+    }
+    begin_ = end_ = 0;
+    if (!fill() || end_ == 0) return;
+  }
+}
+
+bool CsvReader::next() {
+  if (!started_) {
+    // A spreadsheet's "CSV UTF-8" starts with a byte-order mark.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    while (end_ - begin_ < byteOrderMark.size() && fill()) {
+    }
+    if (std::string_view(buffer_.data() + begin_, end_ - begin_).starts_with(byteOrderMark))
+      begin_ += byteOrderMark.size();
+    started_ = true;
+  }
+  for (;;) {
+    bool parsed = false;
+    while (!(parsed = parseRecord()) && end_ - begin_ <= maxRecordBytes)
       if (!fill()) return false;
-    if (recordLength_ > maxRecordBytes) throw recordTooLong();
+    if (!parsed) skipRecord();
+    if (!parsed || recordLength_ > maxRecordBytes) {
+      fields_.clear();
+      recordStart_ = begin_;
+      recordLength_ = 0;
+      problem_ = "a record longer than " + std::to_string(maxRecordBytes) + " bytes";
+      line_ = nextLine_;
+      nextLine_ += 1 + linesInRecord_;
+      return true;
+    }
     line_ = nextLine_;
     nextLine_ += 1 + linesInRecord_;
     const bool blank = recordLength_ == 0 && fields_.size() == 1 && !fields_[0].quoted;

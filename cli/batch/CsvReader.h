@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "cli/args/UsageError.h"
 
 namespace tolm {
 
@@ -18,10 +17,12 @@ class CsvReader {
   // The longest record it takes.
   static constexpr std::size_t maxRecordBytes = std::size_t{1} << 20;
 
-  explicit CsvReader(std::istream& in);
+  // beforeWait, when given, is called whenever reading on could wait for more input.
+  explicit CsvReader(std::istream& in, std::function<void()> beforeWait = {});
 
-  // Reads the next record, passing over blank lines; false at the end of the input. Throws
-  // UsageError for a record longer than maxRecordBytes.
+  // Reads the next record, passing over blank lines and a byte-order mark before the first; false
+  // at the end of the input. A record longer than maxRecordBytes is passed over to its end and
+  // comes back with no fields and the problem said.
   bool next();
 
   // The line the record starts on, counted from 1.
@@ -44,12 +45,15 @@ class CsvReader {
   // Parses a whole record from begin_, or returns false when the block ends inside it.
   bool parseRecord();
   bool fill();
-  UsageError recordTooLong() const;
+  // Passes over the record that starts at begin_, reading on to its end.
+  void skipRecord();
 
   std::istream& in_;
+  std::function<void()> beforeWait_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0, end_ = 0;  // the unread part of the block
   bool atEnd_ = false;
+  bool started_ = false;
   std::size_t recordStart_ = 0, recordLength_ = 0;
   std::vector<Field> fields_;
   std::string problem_;

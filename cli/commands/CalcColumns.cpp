@@ -4,6 +4,7 @@
 
 #include "accurate/ClassicComparison.h"
 #include "accurate/StructureInductance.h"
+#include "cli/commands/ClassicFailureWords.h"
 #include "cli/output/Microhenries.h"
 #include "formulas/SinglePrecision.h"
 #include "structures/Failure.h"
@@ -186,7 +187,7 @@ void CalcColumns::computeAccurate(const accurate::AccurateInputs& inputs,
   try {
     design.accurate = accurate::structureInductance(structure_, inputs);
   } catch (const Failure& failure) {
-    design.accurateFailure = failureText(failure, FailureWording::WithKind);
+    design.accurateFailure = failureText(failure, FailureWording::ForUsers);
     if (!computesClassic(method_)) design.failure = design.accurateFailure;
   }
 }
@@ -208,7 +209,7 @@ void CalcColumns::computeClassic(const std::vector<InputValue>& inputValues,
       if (stored == guardValue && inputValues[i].stored != guardValue)
         design.outcome.fieldsAtGuard.push_back(inputFields_[i]->symbol);
     }
-    design.failure = failureText(failure, FailureWording::WithKind);
+    design.failure = classicFailureWords(structure_, writtenInputs(inputValues), failure);
   }
 }
 

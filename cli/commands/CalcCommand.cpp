@@ -13,16 +13,23 @@
 #include "cli/commands/OptionChoice.h"
 #include "cli/commands/SubcommandRun.h"
 #include "cli/commands/SweepAndBatch.h"
+#include "cli/output/DesignBlock.h"
 #include "cli/plot/CalcPlot.h"
 #include "cli/plot/SweepPlot.h"
 
 namespace tolm {
 namespace {
 
+// The inputs, their lengths without a unit in the one --unit names.
+std::vector<InputField> inputsOf(const CalcRequest& request, const CalcColumns& columns) {
+  return withUnitless(columns.inputs(),
+                      request.unit.empty() ? LengthUnit::Millimetre : readUnitless(request.unit));
+}
+
 ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, OutputFormat format,
                       const std::optional<PlotRequest>& plot, PlotPort* plots, std::ostream& out,
                       std::ostream& errors, const std::string& command) {
-  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), columns.inputs(),
+  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), inputsOf(request, columns),
                             [&](const std::string& name) {
                               return notAnInputOf(columns.structure(), columns.inputs(), name);
                             });
@@ -34,7 +41,8 @@ ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, Ou
   const bool pictureOut = plot && plot->file == "-";
   ComputedDesign design;
   const ExitStatus status = writeSweep(
-      sweep, format, outputColumns, fieldLine,
+      sweep, format, outputColumns, format == OutputFormat::Text ? designBlock : fieldLine,
+      fieldLine,
       [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
         columns.compute(inputValues, design);
         columns.record().fill(design, record);
@@ -55,11 +63,11 @@ ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, Ou
 ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& out,
                    std::ostream& errors, std::string_view programName, PlotPort* plots) {
   const std::string command = std::string(programName) + " calc";
-  if (request.help) {
-    out << calcUsageText(programName);
-    return ExitSuccess;
-  }
   return runSubcommand(command, calcSynopsis(programName), out, errors, [&] {
+    if (request.help) {
+      out << calcUsageText(programName);
+      return ExitSuccess;
+    }
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
     const OutputFormat format = readOutputFormat(request.format, request.batch);
@@ -73,12 +81,16 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
       return runDesigns(request, columns, format, plot, plots, out, errors, command);
     if (plot) throw UsageError("--plot draws a sweep, not a batch");
     ComputedDesign design;
-    const BatchDesigns batch{columns.inputs(), columns.batch().columns(),
-                             [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
-                               columns.compute(inputs, design);
-                               columns.batch().fill(design, results);
-                             }};
-    return runBatch(request.arguments, "designs", format, batch, in, out, errors, command);
+    BatchDesigns batch{inputsOf(request, columns), columns.batch().columns(),
+                       [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
+                         columns.compute(inputs, design);
+                         columns.batch().fill(design, results);
+                       }};
+    batch.structure = describe(structure).name;
+    batch.fixed = readFixedValues(
+        std::span(request.arguments).subspan(1), batch.inputs,
+        [&](const std::string& name) { return notAnInputOf(structure, columns.inputs(), name); });
+    return runBatch(format, batch, in, out, errors, command);
   });
 }
 

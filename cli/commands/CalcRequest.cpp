@@ -13,9 +13,10 @@ CLI::App& addCalcSubcommand(CLI::App& program, CalcRequest& request) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   calc.add_option("--method", request.method)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  calc.add_option("--unit", request.unit)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   addPlotOptions(calc, request.plot);
   calc.add_flag("--batch", request.batch)->disable_flag_override();
-  calc.add_flag("--help", request.help)->disable_flag_override();
+  calc.add_flag("-h,--help", request.help)->disable_flag_override();
   return calc;
 }
 

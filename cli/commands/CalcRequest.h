@@ -16,6 +16,7 @@ struct CalcRequest {
   std::vector<std::string> arguments;  // STRUCTURE, then NAME=VALUE...
   std::string format;                  // empty: the default, text for designs and csv for a batch
   std::string method;                  // empty: the default, both
+  std::string unit;                    // of lengths given without one; empty: mm
   PlotOptions plot;
   bool batch = false;
   bool help = false;

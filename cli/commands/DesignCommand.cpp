@@ -45,20 +45,34 @@ struct DesignRun {
   TargetColumns columns;
 };
 
+// The inputs, their lengths without a unit in the one --unit names.
+std::vector<InputField> inputsOf(const DesignRequest& request, const DesignRun& run) {
+  return withUnitless(run.columns.inputs(),
+                      request.unit.empty() ? LengthUnit::Millimetre : readUnitless(request.unit));
+}
+
+// The words for a name that is not one of the known inputs.
+std::string notAKnownInput(const DesignRun& run, const std::string& name) {
+  if (name == run.unknown.symbol || name == inputFieldOf(run.unknown).key)
+    return name + " is the unknown here; another is solved for with --solve";
+  return notAnInputOf(run.structure, run.columns.inputs(), name);
+}
+
 ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::ostream& out,
                       std::ostream& errors, const std::string& command) {
-  const ArgumentSweep sweep(
-      std::span(request.arguments).subspan(1), run.columns.inputs(), [&](const std::string& name) {
-        if (name == run.unknown.symbol || name == inputFieldOf(run.unknown).key)
-          return name + " is the unknown here; another is solved for with --solve";
-        return notAnInputOf(run.structure, run.columns.inputs(), name);
-      });
+  const ArgumentSweep sweep(std::span(request.arguments).subspan(1), inputsOf(request, run),
+                            [&](const std::string& name) { return notAKnownInput(run, name); });
   if (!sweep.given(0)) throw UsageError("no target given: L=TARGET, as in L=10uH");
 
-  const bool text = run.format == OutputFormat::Text;
-  const ColumnSet<SolvedTarget>& columns = text ? run.columns.text() : run.columns.record();
+  // Text shows a readable block a target, text-line the target's line and its designs' lines;
+  // one target without a solution in either is named by its line.
+  const ColumnSet<SolvedTarget>& columns = run.format == OutputFormat::Text ? run.columns.blocks()
+                                           : run.format == OutputFormat::TextLine
+                                               ? run.columns.text()
+                                               : run.columns.record();
   return writeSweep(
-      sweep, run.format, columns.columns(), text ? lineBlock : fieldLine,
+      sweep, run.format, columns.columns(), isText(run.format) ? lineBlock : fieldLine,
+      isText(run.format) ? errorLineOf : fieldLine,
       [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
         const SolvedTarget target =
             solveTarget(run.columns.problemOf(inputValues), run.method, run.methods);
@@ -74,11 +88,11 @@ ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& meth
                      std::istream& in, std::ostream& out, std::ostream& errors,
                      std::string_view programName) {
   const std::string command = std::string(programName) + " design";
-  if (request.help) {
-    out << designUsageText(programName);
-    return ExitSuccess;
-  }
   return runSubcommand(command, designSynopsis(programName), out, errors, [&] {
+    if (request.help) {
+      out << designUsageText(programName);
+      return ExitSuccess;
+    }
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
     const FieldDescription& unknown = readUnknown(structure, request.solve);
@@ -89,13 +103,17 @@ ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& meth
                         methods,
                         TargetColumns(structure, unknown)};
     if (!request.batch) return runTargets(request, run, out, errors, command);
-    const BatchDesigns batch{
-        run.columns.inputs(), run.columns.batch().columns(),
-        [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
-          run.columns.batch().fill(
-              solveTarget(run.columns.problemOf(inputs), run.method, run.methods), results);
-        }};
-    return runBatch(request.arguments, "targets", run.format, batch, in, out, errors, command);
+    BatchDesigns batch{inputsOf(request, run), run.columns.batch().columns(),
+                       [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
+                         run.columns.batch().fill(
+                             solveTarget(run.columns.problemOf(inputs), run.method, run.methods),
+                             results);
+                       }};
+    batch.structure = describe(structure).name;
+    batch.fixed =
+        readFixedValues(std::span(request.arguments).subspan(1), batch.inputs,
+                        [&](const std::string& name) { return notAKnownInput(run, name); });
+    return runBatch(run.format, batch, in, out, errors, command);
   });
 }
 

@@ -16,6 +16,7 @@ struct DesignRequest {
   std::string solve;                   // the unknown's symbol; empty: the structure's usual one
   std::string method;                  // empty: accurate
   std::string format;                  // empty: text for designs, csv for a batch
+  std::string unit;                    // of lengths given without one; empty: mm
   bool batch = false;
   bool help = false;
   // The first argument the parser could not take, with what was wrong; empty when there is none.

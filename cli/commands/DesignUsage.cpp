@@ -1,6 +1,6 @@
 #include "cli/commands/DesignUsage.h"
 
-#include "cli/args/LengthUnit.h"
+#include "cli/commands/FieldGlossary.h"
 #include "design/DesignProblem.h"
 #include "structures/FieldTable.h"
 
@@ -36,10 +36,10 @@ std::string structureLine(const StructureDescription& structure) {
 }
 
 std::string usageLines(const std::string& design) {
-  return "Usage: " + design +
-         " STRUCTURE L=TARGET NAME=VALUE... [--solve=NAME] [--method=accurate|classic]\n" +
-         "                   [--format=text|json|csv]\n" + "       " + design +
-         " STRUCTURE --batch [--solve=NAME] [--method=METHOD] [--format=csv|json] < TARGETS\n";
+  const std::string indent(design.size() + 8, ' ');
+  return "Usage: " + design + " STRUCTURE L=TARGET NAME=VALUE... [--batch] [--solve=NAME]\n" +
+         indent + "[--method=METHOD] [--format=FORMAT] [--unit=UNIT] [-h|--help]\n" + "       " +
+         design + " STRUCTURE --batch [NAME=VALUE...] [--format=FORMAT] < TARGETS\n";
 }
 
 }  // namespace
@@ -53,39 +53,45 @@ std::string designUsageText(std::string_view programName) {
   const std::string design = std::string(programName) + " design";
   std::string text =
       usageLines(design) +
-      "Finds the value of one input of a structure that gives the target inductance L, the\n"
-      "other inputs given, and shows the designs that can be built around it: for turns, the\n"
-      "whole numbers just below and above, each with its inductance by both methods and its\n"
-      "error from the target, and for the loop, the spiral and the coils the wire they need\n"
-      "(without leads) and the size of the winding.\n"
+      "Finds the value of one input of a structure that gives the target inductance L,\n"
+      "the other inputs given, and shows the designs that can be built around it: for\n"
+      "turns, the whole numbers just below and above, each with its inductance by both\n"
+      "methods and its error from the target, and for the loop, the spiral and the\n"
+      "coils the wire they need (without leads) and the size of the winding.\n"
       "\n"
-      "TARGET is an inductance: nH (the default), uH or \u00b5H, mH. STRUCTURE and the other\n"
-      "inputs are as tolm calc takes them:\n";
+      "TARGET is an inductance: nH (the default), pH, uH or \u00b5H, mH or H, its prefix's\n"
+      "case counting (MH is refused). STRUCTURE and the other inputs are as tolm calc\n"
+      "takes them:\n";
   for (const StructureDescription& structure : structureDescriptions)
     text += structureLine(structure);
-  text +=
-      "VALUE is a number, optionally followed by a length unit: " + std::string(lengthUnitNames) +
-      "; a wire diameter\n"
-      "d may also be a gauge, as in d=22awg. A range START:STOP:STEP gives a target for each\n"
-      "value, as in tolm calc.\n"
-      "\n"
-      "  --solve=NAME     the input to find (the structure's default above)\n"
-      "  --method=METHOD  accurate (the default: the low-frequency inductance of the turns as\n"
-      "                   they lie) or classic (the formula the screen uses)\n"
-      "  --format=FORMAT  text (the default), json (JSON Lines) or csv\n"
-      "  --batch          read the targets from standard input, CSV with a header row naming\n"
-      "                   L and the inputs, or JSON Lines with --format=json, and write each\n"
-      "                   row back with its solution and designs\n"
-      "  --help           show this help and exit\n"
-      "\n"
-      "Examples:\n";
+  text += std::string(fieldGlossary) +
+          "VALUE is a number, with a point for decimals, and may be followed by a length\n"
+          "unit: mm (the default, or the one --unit names), cm, m, um or \u00b5m, in, inch or\n"
+          "\", mil. A wire diameter d may also be an AWG size, as in d=22awg: the bare\n"
+          "copper's diameter. A range START:STOP:STEP, or START:STOP by 1, gives a target\n"
+          "for each value, as in tolm calc.\n"
+          "\n"
+          "  --solve=NAME     the input to find (the structure's default above)\n"
+          "  --method=METHOD  accurate (the default: the low-frequency inductance of the\n"
+          "                   turns as they lie) or classic (the formula the screen uses)\n"
+          "  --format=FORMAT  text (the default: a block a target, for people), text-line\n"
+          "                   (as before, for scripts), json (JSON Lines) or csv\n"
+          "  --unit=UNIT      the unit of lengths given without one: mm, cm, m, in or mil\n"
+          "  --batch          read the targets from standard input, CSV with a header row\n"
+          "                   naming L and the inputs, or JSON Lines with --format=json,\n"
+          "                   and write each row back with its solution and designs; a\n"
+          "                   NAME=VALUE beside it gives an input no column gives\n"
+          "  -h, --help       show this help and exit\n"
+          "\n"
+          "Examples:\n";
   for (const std::string_view example : examples)
     text += "  " + design + " " + std::string(example) + "\n";
-  text += "  printf 'L,Di,d\\n10uH,12,0.8\\n' | " + design +
-          " coil1 --batch\n"
+  text += "  printf 'L,Di\\n10uH,12\\n' | " + design +
+          " coil1 --batch d=0.8\n"
           "\n"
-          "Exit status: 0 when every target was solved, 1 when one has no solution (the reason\n"
-          "is named), 2 for an argument or an input line it cannot take.\n";
+          "Exit status: 0 when every target was solved, 1 when one has no solution (the\n"
+          "reason is named) or the output could not be written, 2 for an argument or an\n"
+          "input line it cannot take.\n";
   return text;
 }
 

@@ -34,8 +34,8 @@ OutputFormat readOutputFormat(const std::string& name, bool batch) {
   const std::optional<OutputFormat> format =
       findOutputFormat(name.empty() ? (batch ? "csv" : "text") : name);
   const std::string argument = "--format=" + name;
-  if (!format) throw UsageError(argument + ": unknown format (text, json or csv)");
-  if (batch && *format == OutputFormat::Text)
+  if (!format) throw UsageError(argument + ": unknown format (text, text-line, json or csv)");
+  if (batch && isText(*format))
     throw UsageError(argument + ": a batch reads and writes csv or json");
   return *format;
 }

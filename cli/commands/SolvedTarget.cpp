@@ -10,10 +10,8 @@ SolvedTarget solveTarget(const DesignProblem& problem, MethodChoice method,
   try {
     target.outcome = designFor(problem, method, methods);
   } catch (const Failure& failure) {
-    // The reasons a design has none are the solver's own words; other failures keep their kind.
-    target.failure = failureText(failure, failure.kind() == FailureKind::OutsideModel
-                                              ? FailureWording::Reason
-                                              : FailureWording::WithKind);
+    // The reasons a design has none are the solver's own words.
+    target.failure = failureText(failure, FailureWording::ForUsers);
   }
   return target;
 }

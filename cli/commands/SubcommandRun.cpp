@@ -5,22 +5,29 @@
 
 namespace tolm {
 
+ExitStatus writtenStatus(const std::string& command, std::ostream& out, std::ostream& errors,
+                         ExitStatus status) {
+  out.flush();
+  if (out.good()) return status;
+  errors << command << ": the output could not be written\n";
+  return ExitFailure;
+}
+
 ExitStatus runSubcommand(const std::string& command, const std::string& synopsis, std::ostream& out,
                          std::ostream& errors, const std::function<ExitStatus()>& work) {
   try {
-    const ExitStatus status = work();
-    if (!out.good()) {
-      errors << command << ": the output could not be written\n";
-      return ExitFailure;
-    }
-    return status;
+    return writtenStatus(command, out, errors, work());
   } catch (const UsageError& error) {
     out.flush();
-    errors << command << ": " << error.what() << '\n' << synopsis;
+    errors << command << ": " << error.what();
+    if (error.usage() == UsageError::Usage::Hinted)
+      errors << " See '" << command << " --help'.\n";
+    else
+      errors << '\n' << synopsis;
     return ExitRefused;
   } catch (const Failure& failure) {
     out.flush();
-    errors << command << ": " << failureText(failure, FailureWording::WithKind) << '\n';
+    errors << command << ": " << failureText(failure, FailureWording::ForUsers) << '\n';
     return ExitFailure;
   }
 }

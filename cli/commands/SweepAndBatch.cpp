@@ -10,17 +10,17 @@ namespace tolm {
 
 ExitStatus writeSweep(const ArgumentSweep& sweep, OutputFormat format,
                       const std::vector<OutputColumn>& columns, TextLayout layout,
-                      const RecordFunction& compute, std::ostream& out, std::ostream& errors,
-                      const std::string& command) {
+                      TextLayout errorLine, const RecordFunction& compute, std::ostream& out,
+                      std::ostream& errors, const std::string& command) {
   const std::unique_ptr<RecordWriter> writer = makeRecordWriter(format, out, columns, layout);
-  const bool failureIsError = sweep.count() == 1 && format == OutputFormat::Text;
+  const bool failureIsError = sweep.count() == 1 && isText(format);
   OutputRecord record;
   std::size_t failed = 0;
   sweep.forEach([&](const std::vector<InputValue>& inputValues) {
     const bool failure = compute(inputValues, record);
     if (failure) ++failed;
     if (failureIsError && failure)
-      errors << command << ": " << layout(columns, record) << '\n';
+      errors << command << ": " << errorLine(columns, record) << '\n';
     else
       writer->write(record);
   });
@@ -28,12 +28,8 @@ ExitStatus writeSweep(const ArgumentSweep& sweep, OutputFormat format,
   return failed > 0 ? ExitFailure : ExitSuccess;
 }
 
-ExitStatus runBatch(const std::vector<std::string>& arguments, std::string_view rows,
-                    OutputFormat format, const BatchDesigns& batch, std::istream& in,
+ExitStatus runBatch(OutputFormat format, const BatchDesigns& batch, std::istream& in,
                     std::ostream& out, std::ostream& errors, const std::string& command) {
-  if (arguments.size() > 1)
-    throw aboutArgument(arguments[1], UsageError("a batch reads its " + std::string(rows) +
-                                                 " from standard input"));
   const BatchSummary summary = format == OutputFormat::Json
                                    ? runJsonBatch(in, out, errors, command, batch)
                                    : runCsvBatch(in, out, errors, command, batch);

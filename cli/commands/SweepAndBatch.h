@@ -20,19 +20,17 @@ namespace tolm {
 using RecordFunction =
     std::function<bool(const std::vector<InputValue>& inputs, OutputRecord& record)>;
 
-// Writes a record for every combination of the arguments' values, in the format; when there is
-// one and it fails in text, its line is the command's error line instead. Returns the exit
-// status: 1 when one failed.
+// Writes a record for every combination of the arguments' values, in the format, a text format
+// laid out by layout; when there is one and it fails in text, its line by errorLine is the
+// command's error line instead. Returns the exit status: 1 when one failed.
 ExitStatus writeSweep(const ArgumentSweep& sweep, OutputFormat format,
                       const std::vector<OutputColumn>& columns, TextLayout layout,
-                      const RecordFunction& compute, std::ostream& out, std::ostream& errors,
-                      const std::string& command);
+                      TextLayout errorLine, const RecordFunction& compute, std::ostream& out,
+                      std::ostream& errors, const std::string& command);
 
-// Runs a batch in the format (csv or json), which the command's arguments after the structure
-// may not stand beside; rows names what the rows hold, as in "designs". Returns the exit status:
-// 2 when a row could not be read, 1 when one failed.
-ExitStatus runBatch(const std::vector<std::string>& arguments, std::string_view rows,
-                    OutputFormat format, const BatchDesigns& batch, std::istream& in,
+// Runs a batch in the format (csv or json). Returns the exit status: 2 when a row could not be
+// read, 1 when one failed.
+ExitStatus runBatch(OutputFormat format, const BatchDesigns& batch, std::istream& in,
                     std::ostream& out, std::ostream& errors, const std::string& command);
 
 }  // namespace tolm

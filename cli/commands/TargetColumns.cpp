@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "cli/commands/TargetBlock.h"
 #include "cli/commands/TargetText.h"
 
 namespace tolm {
@@ -106,6 +107,12 @@ TargetColumns::TargetColumns(StructureId structure, const FieldDescription& unkn
     lines.pop_back();  // the layout ends the record's last line
     return OutputValue{lines};
   });
+
+  // The readable text shows a block a target; one without a solution alone is named by its line.
+  blocks_.add({ColumnRole::ErrorLine, "target", "", "", {}},
+              [](const SolvedTarget& target) { return OutputValue{targetLine(target)}; });
+  blocks_.add({ColumnRole::Lines, "block", "", "", {}},
+              [](const SolvedTarget& target) { return OutputValue{targetBlock(target)}; });
 }
 
 ColumnSet<SolvedTarget> TargetColumns::designColumns(std::size_t index) const {

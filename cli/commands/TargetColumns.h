@@ -22,10 +22,12 @@ class TargetColumns {
   const std::vector<InputField>& inputs() const { return inputs_; }
   DesignProblem problemOf(const std::vector<InputValue>& inputValues) const;
 
-  // A target's own record, what a batch adds to its row, and the text format's lines.
+  // A target's own record, what a batch adds to its row, the text-line format's lines and the
+  // text format's readable block.
   const ColumnSet<SolvedTarget>& record() const { return record_; }
   const ColumnSet<SolvedTarget>& batch() const { return batch_; }
   const ColumnSet<SolvedTarget>& text() const { return text_; }
+  const ColumnSet<SolvedTarget>& blocks() const { return blocks_; }
 
  private:
   ColumnSet<SolvedTarget> designColumns(std::size_t index) const;
@@ -34,7 +36,7 @@ class TargetColumns {
   const FieldDescription& unknown_;
   std::vector<const FieldDescription*> knownFields_;
   std::vector<InputField> inputs_;
-  ColumnSet<SolvedTarget> record_, batch_, text_;
+  ColumnSet<SolvedTarget> record_, batch_, text_, blocks_;
 };
 
 }  // namespace tolm

@@ -5,9 +5,12 @@
 
 namespace tolm {
 
-enum class OutputFormat { Text, Json, Csv };
+// Text is a readable block per design; TextLine the one line per design scripts grep.
+enum class OutputFormat { Text, TextLine, Json, Csv };
 
-// The format an option names ("text", "json", "csv"), or nothing.
+bool isText(OutputFormat format);
+
+// The format an option names ("text", "text-line", "json", "csv"), or nothing.
 std::optional<OutputFormat> findOutputFormat(std::string_view name);
 
 }  // namespace tolm

@@ -28,16 +28,21 @@ class LineWriter : public RecordWriter {
   std::vector<OutputColumn> columns_;
 };
 
+// A readable block, or a record's line; blocks are set apart by a blank line.
 class TextWriter : public LineWriter {
  public:
-  TextWriter(std::ostream& out, std::vector<OutputColumn> columns, TextLayout layout)
-      : LineWriter(out, std::move(columns)), layout_(layout) {}
+  TextWriter(std::ostream& out, std::vector<OutputColumn> columns, TextLayout layout, bool blocks)
+      : LineWriter(out, std::move(columns)), layout_(layout), blocks_(blocks) {}
 
  private:
   void appendLine(std::string& text, const OutputRecord& record) const override {
+    if (blocks_ && written_) text += '\n';
+    written_ = true;
     text += layout_(columns_, record);
   }
   TextLayout layout_;
+  bool blocks_;
+  mutable bool written_ = false;
 };
 
 class JsonLinesWriter : public LineWriter {
@@ -90,9 +95,11 @@ std::unique_ptr<RecordWriter> makeRecordWriter(OutputFormat format, std::ostream
     case OutputFormat::Csv:
       return std::make_unique<CsvWriter>(out, std::move(columns));
     case OutputFormat::Text:
+    case OutputFormat::TextLine:
       break;
   }
-  return std::make_unique<TextWriter>(out, std::move(columns), layout);
+  return std::make_unique<TextWriter>(out, std::move(columns), layout,
+                                      format == OutputFormat::Text);
 }
 
 }  // namespace tolm

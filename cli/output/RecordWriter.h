@@ -20,7 +20,8 @@ class RecordWriter {
   virtual void flush() = 0;
 };
 
-// The text format lays out each record as the layout says.
+// The text formats lay out each record as the layout says, text's blocks set apart by a blank
+// line.
 std::unique_ptr<RecordWriter> makeRecordWriter(OutputFormat format, std::ostream& out,
                                                std::vector<OutputColumn> columns,
                                                TextLayout layout = fieldLine);

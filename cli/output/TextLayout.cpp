@@ -71,6 +71,7 @@ std::string fieldLine(const std::vector<OutputColumn>& columns, const OutputReco
       case ColumnRole::Guarded:
       case ColumnRole::Flag:
       case ColumnRole::Lines:
+      case ColumnRole::ErrorLine:
         break;
     }
   }
@@ -97,6 +98,14 @@ std::string lineBlock(const std::vector<OutputColumn>& columns, const OutputReco
     lines += *words;
   }
   return lines;
+}
+
+std::string errorLineOf(const std::vector<OutputColumn>& columns, const OutputRecord& record) {
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (const auto* words = std::get_if<std::string>(&record[i]);
+        words != nullptr && columns[i].role == ColumnRole::ErrorLine)
+      return *words;
+  return lineBlock(columns, record);
 }
 
 }  // namespace tolm

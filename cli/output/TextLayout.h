@@ -19,4 +19,7 @@ std::string fieldLine(const std::vector<OutputColumn>& columns, const OutputReco
 // adds no line.
 std::string lineBlock(const std::vector<OutputColumn>& columns, const OutputRecord& record);
 
+// The words of the record's ErrorLine column, or its lines as above where it has none.
+std::string errorLineOf(const std::vector<OutputColumn>& columns, const OutputRecord& record);
+
 }  // namespace tolm

@@ -15,7 +15,7 @@ bool writePlot(const Chart& chart, const PlotRequest& request, PlotPort& port, s
     return true;
   } catch (const Failure& failure) {
     errors << command << ": --plot=" << request.file << ": "
-           << failureText(failure, FailureWording::WithKind) << '\n';
+           << failureText(failure, FailureWording::ForUsers) << '\n';
     return false;
   }
 }

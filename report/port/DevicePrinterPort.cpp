@@ -84,6 +84,19 @@ DevicePrinterPort::~DevicePrinterPort() {
   ::close(fd_);
 }
 
+std::optional<std::string> DevicePrinterPort::unusablePath(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::is_directory(path, error)) return path + " is a directory";
+  fs::path parent = fs::path(path).parent_path();
+  if (parent.empty()) return std::nullopt;
+  const fs::file_status status = fs::status(parent, error);
+  if (status.type() == fs::file_type::not_found)
+    return "the directory " + parent.string() + " does not exist";
+  if (!error && !fs::is_directory(status)) return parent.string() + " is not a directory";
+  return std::nullopt;
+}
+
 void DevicePrinterPort::open() {
   if (fd_ >= 0) return;
   const int fd = openPath(path_);

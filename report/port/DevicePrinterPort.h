@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "report/PrinterPort.h"
@@ -20,6 +21,11 @@ class DevicePrinterPort : public PrinterPort {
   ~DevicePrinterPort() override;
   DevicePrinterPort(const DevicePrinterPort&) = delete;
   DevicePrinterPort& operator=(const DevicePrinterPort&) = delete;
+
+  // Why a path can never take a report, known before anything is printed: it names a directory,
+  // or the directory it would be in does not exist. Nothing otherwise (a path that cannot be
+  // written now may be later).
+  static std::optional<std::string> unusablePath(const std::string& path);
 
   bool isOpen() const override { return fd_ >= 0; }
   void open() override;

@@ -21,8 +21,9 @@ TEST(CommandLine, ArgumentsChooseWhatTheProgramDoes) {
       {{"--version"}, Action::ShowVersion, "/dev/lp0", ""},
       {{"--printer=/dev/usb/lp0", "--help"}, Action::ShowHelp, "/dev/usb/lp0", ""},
       {{"--colour"}, Action::Refuse, "/dev/lp0", "unknown argument: --colour"},
-      {{"-h"}, Action::Refuse, "/dev/lp0", "unknown argument: -h"},
-      {{"tolm1.dat"}, Action::Refuse, "/dev/lp0", "unknown argument: tolm1.dat"},
+      {{"-h"}, Action::ShowHelp, "/dev/lp0", ""},
+      {{"tolm1.dat"}, Action::Refuse, "/dev/lp0", "unknown command 'tolm1.dat'."},
+      {{"cal", "wire"}, Action::Refuse, "/dev/lp0", "unknown command 'cal'; did you mean 'calc'?"},
       {{"--printer="},
        Action::Refuse,
        "/dev/lp0",
@@ -109,8 +110,9 @@ TEST(CommandLine, AccurateTurnsOnTheAccurateLineOfTheScreen) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
   const std::string usage = usageText("tolm", "/dev/lp0");
-  EXPECT_EQ(usage.rfind("Usage: tolm [--printer=PATH]\n", 0), 0u);
-  for (const char* option : {"--printer=PATH", "--help", "--version", "/dev/lp0", "calc"})
+  EXPECT_EQ(usage.rfind("Usage: tolm [--printer=PATH] [--accurate] [-h|--help] [--version]\n", 0),
+            0u);
+  for (const char* option : {"--printer=PATH", "--help", "--version", "/dev/lp0", "calc", "design"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/args/UsageError.h"
 #include "cli/batch/CsvReader.h"
 #include "cli/output/CsvField.h"
 
@@ -51,6 +50,10 @@ TEST(CsvReader, FieldsQuotesAndLineEnds) {
   EXPECT_EQ(
       readAll("a,b,\n\"x, y\",\"say \"\"hi\"\"\",\"\"\n\"two\nlines\",1\n\n\r\ncrlf,2\r\nlast"),
       expected);
+  EXPECT_EQ(readAll("\xEF\xBB\xBF"
+                    "Di,N\n"),
+            (std::vector<Record>{{1, {"Di", "N"}, "Di,N", ""}}));
+  EXPECT_TRUE(readAll("\xEF\xBB\xBF").empty());
   EXPECT_TRUE(readAll("").empty());
   EXPECT_TRUE(readAll("\n\n").empty());
 }
@@ -64,7 +67,7 @@ TEST(CsvReader, NamesBadQuotesAndGoesOnAtTheNextRecord) {
   EXPECT_EQ(readAll("\"ab\"c,1\nok\n\"open\nto the end\n"), expected);
 }
 
-TEST(CsvReader, RecordsAcrossBlocksAndTheLengthLimit) {
+TEST(CsvReader, RecordsAcrossBlocks) {
   const std::string wide(200'000, 'w');
   std::string csv;
   for (int i = 0; i < 5; ++i) csv += "\"" + wide + "\"," + std::to_string(i) + "\n";
@@ -74,16 +77,32 @@ TEST(CsvReader, RecordsAcrossBlocksAndTheLengthLimit) {
     EXPECT_EQ(records[i].texts, (std::vector<std::string>{wide, std::to_string(i)}));
     EXPECT_EQ(records[i].line, i + 1);
   }
+}
 
-  std::istringstream tooLong("ok\n" + std::string(CsvReader::maxRecordBytes + 1, 'x') + "\n");
-  CsvReader reader(tooLong);
+// A record over the limit, plain or quoted across lines, is passed over to its end; the reading
+// goes on with the right line numbers.
+TEST(CsvReader, PassesOverARecordLongerThanTheLimit) {
+  const std::string tooLong = "a record longer than 1048576 bytes";
+  const std::string huge(CsvReader::maxRecordBytes + 1, 'x');
+  const std::string quoted = "\"" + std::string(CsvReader::maxRecordBytes / 2, 'q') + "\n,\"\"" +
+                             std::string(CsvReader::maxRecordBytes / 2, 'q') + "\",z";
+  const std::vector<Record> expected = {
+      {1, {"ok"}, "ok", ""}, {2, {}, "", tooLong},    {3, {"after"}, "after", ""},
+      {4, {}, "", tooLong},  {6, {"end"}, "end", ""},
+  };
+  EXPECT_EQ(readAll("ok\n" + huge + "\nafter\n" + quoted + "\nend\n"), expected);
+  EXPECT_EQ(readAll(huge), (std::vector<Record>{{1, {}, "", tooLong}}));
+}
+
+// Before any read that could wait, the reader says so: once a block, and at the end.
+TEST(CsvReader, SaysBeforeItCouldWaitForInput) {
+  std::istringstream in("a\nb\n");
+  int waits = 0;
+  CsvReader reader(in, [&] { ++waits; });
   ASSERT_TRUE(reader.next());
-  try {
-    reader.next();
-    ADD_FAILURE() << "a record over the limit was read";
-  } catch (const UsageError& error) {
-    EXPECT_EQ(std::string(error.what()), "line 2: a record longer than 1048576 bytes");
-  }
+  ASSERT_TRUE(reader.next());
+  EXPECT_FALSE(reader.next());
+  EXPECT_EQ(waits, 1);
 }
 
 TEST(AppendCsvField, QuotesOnlyWhatNeedsIt) {

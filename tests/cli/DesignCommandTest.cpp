@@ -42,7 +42,7 @@ TEST(DesignCommand, WritesATargetsSolutionAndItsDesignsInEachFormat) {
     std::string out;
   };
   const Case cases[] = {
-      {{"coil1", "L=10uH", "Di=12", "d=0.8", "--method=classic"},
+      {{"coil1", "L=10uH", "Di=12", "d=0.8", "--method=classic", "--format=text-line"},
        "Cyl. coil 1: L = 10000 nH (10 µH), Di = 12 mm, d = .8 mm -> N = 62.53685 by the classic "
        "method\n"
        "  N = 62: L = 10896.38 nH accurate, 9905.798 nH classic, -.9420215 % from the target; "
@@ -50,7 +50,7 @@ TEST(DesignCommand, WritesATargetsSolutionAndItsDesignsInEachFormat) {
        "  N = 63: L = 11089.41 nH accurate, 10081.28 nH classic, +.8128027 % from the target; "
        "wire 2533.38 mm, winding 50.4 mm long, 1 layer, 13.6 mm outer diameter\n"},
       // The accurate method by default; a continuous unknown gives one design.
-      {{"wire", "L=100", "d=1"},
+      {{"wire", "L=100", "d=1", "--format=text-line"},
        "Wire: L = 100 nH, d = 1 mm -> l = 92.42329 mm by the accurate method\n"
        "  l = 92.42329 mm: L = 100 nH accurate, 90.9091 nH classic, +5.340576E-06 % from the "
        "target\n"},
@@ -99,7 +99,7 @@ TEST(DesignCommand, ATargetWithoutASolutionIsNamedWithStatusOne) {
             "\n");
 
   // In a sweep the others go on.
-  run = design({"coil1", "L=10:30:10", "Di=10", "d=1", "--method=classic"});
+  run = design({"coil1", "L=10:30:10", "Di=10", "d=1", "--method=classic", "--format=text-line"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(firstLine(run.out),
             "Cyl. coil 1: L = 10 nH, Di = 10 mm, d = 1 mm -> no solution: the target needs fewer "
@@ -160,8 +160,6 @@ TEST(DesignCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
   };
   const Case cases[] = {
       {{}, "tolm design: no structure given (wire, stub, loop, spiral, coil1, coil2 or 1 to 6)"},
-      {{"coil3", "L=1"},
-       "tolm design: coil3: unknown structure (wire, stub, loop, spiral, coil1, coil2 or 1 to 6)"},
       {{"coil1", "Di=12", "d=1"}, "tolm design: no target given: L=TARGET, as in L=10uH"},
       {{"coil1", "L=1", "N=5"},
        "tolm design: N=5: N is the unknown here; another is solved for with --solve"},
@@ -169,15 +167,17 @@ TEST(DesignCommand, RefusesAnArgumentWithOneLineAndTheUsage) {
        "tolm design: Di=5: Di is the unknown here; another is solved for with --solve"},
       {{"coil1", "L=1", "l=5"}, "tolm design: l=5: a result of coil1, not an input (L, Di, d)"},
       {{"coil1", "L=1", "x=5"}, "tolm design: x=5: unknown field of coil1 (L, Di, d)"},
-      {{"coil1", "L=10H"}, "tolm design: L=10H: unknown unit: H (nH, uH, mH)"},
+      {{"coil1", "L=10MH"},
+       "tolm design: L=10MH: unknown unit: MH (pH, nH, uH, mH, H); did you mean mH? M is mega, m "
+       "milli"},
       {{"coil1", "L=1", "--solve=d"}, "tolm design: --solve=d: coil1 is solved for N, Di"},
       {{"coil1", "L=1", "--method=exact"},
        "tolm design: --method=exact: unknown method (accurate or classic)"},
       {{"coil1", "L=1", "--format=xml"},
-       "tolm design: --format=xml: unknown format (text, json or csv)"},
+       "tolm design: --format=xml: unknown format (text, text-line, json or csv)"},
       {{"coil1", "L=1", "--colour"}, "tolm design: --colour: unknown option"},
-      {{"coil1", "--batch", "L=1"},
-       "tolm design: L=1: a batch reads its targets from standard input"},
+      {{"coil1", "--batch", "L=1:2:1"},
+       "tolm design: L=1:2:1: a value beside --batch is one value, not a range"},
   };
   for (const Case& c : cases) {
     const DesignRun run = design(c.arguments);

@@ -28,7 +28,13 @@ TEST(ReadValue, UnitsAreConvertedToMillimetresInDoubleThenStoredOnce) {
       {"2in", K::Length, 50.8f},
       {"0.1in", K::Length, static_cast<float>(0.1 * 25.4)},
       {"10mil", K::Length, static_cast<float>(10 * 0.0254)},
-      {"3 CM", K::Length, 30.0f},
+      {"3 cm", K::Length, 30.0f},
+      {"500um", K::Length, 0.5f},
+      {"250 \u00b5m", K::Length, 0.25f},
+      {"0.5inch", K::Length, 12.7f},
+      {"2 Inches", K::Length, 50.8f},
+      {"0.5\"", K::Length, 12.7f},
+      {"2 IN", K::Length, 50.8f},
       {"&H10 cm", K::Length, 160.0f},
       {"22awg", K::WireDiameter, static_cast<float>(0.127 * std::pow(92.0, 14.0 / 39))},
       {"36AWG", K::WireDiameter, 0.127f},
@@ -44,10 +50,27 @@ TEST(ReadValue, UnitsAreConvertedToMillimetresInDoubleThenStoredOnce) {
       {"10 \u00b5H", K::Inductance, 10000.0f},
       {"10\u03bcH", K::Inductance, 10000.0f},
       {"2.2mH", K::Inductance, 2.2e6f},
+      {"2.2mh", K::Inductance, 2.2e6f},
+      {"10 uh", K::Inductance, 10000.0f},
+      {"1H", K::Inductance, 1e9f},
+      {"500pH", K::Inductance, 0.5f},
       {"", K::Number, 0.0f},
       {"-", K::Length, 0.0f},
   };
   for (const Case& c : cases) EXPECT_EQ(readValue(c.text, c.kind).stored, c.millimetres) << c.text;
+}
+
+// --unit: a length without a unit is in the one named; other values and units keep theirs.
+TEST(ReadValue, ALengthWithoutAUnitIsInTheUnitGiven) {
+  EXPECT_EQ(readValue("2", K::Length, LengthUnit::Inch).stored, 50.8f);
+  EXPECT_EQ(readValue("0.04", K::WireDiameter, LengthUnit::Inch).stored, 1.016f);
+  EXPECT_EQ(readValue("2mm", K::Length, LengthUnit::Inch).stored, 2.0f);
+  EXPECT_EQ(readValue("2", K::Number, LengthUnit::Inch).stored, 2.0f);
+  EXPECT_EQ(readValue("2", K::Inductance, LengthUnit::Centimetre).stored, 2.0f);
+  EXPECT_EQ(readValue("36awg", K::WireDiameter, LengthUnit::Inch).stored, 0.127f);
+  EXPECT_EQ(readValueOrRange("1:2", K::Length, LengthUnit::Centimetre).at(1).stored, 20.0f);
+  EXPECT_EQ(readUnitless("mil"), LengthUnit::Mil);
+  EXPECT_THROW(readUnitless("awg"), UsageError);
 }
 
 TEST(ReadValue, APlainNumberOrMillimetresStoreWhatThePromptStores) {
@@ -88,8 +111,16 @@ TEST(ReadValue, RefusesWhatIsNotAValueOfTheField) {
       {"5/0awg", K::WireDiameter, "no AWG gauge: from 0000 to 56"},
       {"2/0mm", K::WireDiameter, "unknown unit: /0mm (mm, cm, m, in, mil, awg)"},
       {"20mm", K::Number, "takes no unit"},
-      {"1H", K::Inductance, "unknown unit: H (nH, uH, mH)"},
-      {"1mm", K::Inductance, "unknown unit: mm (nH, uH, mH)"},
+      {"1mm", K::Inductance, "unknown unit: mm (pH, nH, uH, mH, H)"},
+      // A prefix's case counts.
+      {"1MH", K::Inductance,
+       "unknown unit: MH (pH, nH, uH, mH, H); did you mean mH? M is mega, m milli"},
+      {"1h", K::Inductance, "unknown unit: h (pH, nH, uH, mH, H); did you mean H?"},
+      {"3 CM", K::Length, "unknown unit: CM (mm, cm, m, in, mil); did you mean cm?"},
+      {"3Mm", K::Length,
+       "unknown unit: Mm (mm, cm, m, in, mil); did you mean mm? M is mega, m milli"},
+      {"10,5", K::Length, "a decimal comma: use a point for decimals (10.5)"},
+      {"10,5mm", K::Length, "a decimal comma: use a point for decimals (10.5)"},
   };
   for (const Case& c : cases) {
     try {
@@ -115,6 +146,9 @@ TEST(ReadValueOrRange, StepsFromStartAndIncludesStopWithinRounding) {
   EXPECT_EQ(pointsOf(readValueOrRange("1:2:0.5cm", K::Length)), (V{10, 15, 20}));
   EXPECT_EQ(pointsOf(readValueOrRange("1:2:0.5uH", K::Inductance)), (V{1000, 1500, 2000}));
   EXPECT_EQ(pointsOf(readValueOrRange("7", K::Length)), (V{7}));
+  // Without a step, by 1 in the unit after STOP.
+  EXPECT_EQ(pointsOf(readValueOrRange("1:4", K::Number)), (V{1, 2, 3, 4}));
+  EXPECT_EQ(pointsOf(readValueOrRange("1:3cm", K::Length)), (V{10, 20, 30}));
   const V tenths = pointsOf(readValueOrRange("0:1:0.1", K::Length));
   ASSERT_EQ(tenths.size(), 11u);
   // Each point stores what typing it would.
@@ -147,13 +181,15 @@ TEST(ReadValue, AsWrittenInDoublePrecision) {
 
 TEST(ReadValueOrRange, RefusesRangesThatCannotBeSwept) {
   const std::pair<std::string, std::string> cases[] = {
-      {"1:2", "a range is START:STOP:STEP"},
-      {"1:2:3:4", "a range is START:STOP:STEP"},
-      {":2:1", "a range is START:STOP:STEP"},
-      {"1:2:", "a range is START:STOP:STEP"},
+      {"1:2:3:4", "a range is START:STOP or START:STOP:STEP"},
+      {":2:1", "a range is START:STOP or START:STOP:STEP"},
+      {"1:2:", "a range is START:STOP or START:STOP:STEP"},
+      {"1:", "a range is START:STOP or START:STOP:STEP"},
+      {"2:1", "the step goes away from STOP"},
       {"1:2:0", "the step of a range cannot be 0"},
       {"2:1:0.5", "the step goes away from STOP"},
-      {"1cm:2cm:1cm", "the unit of a range goes after its step, as in 10:20:0.5cm"},
+      {"1cm:2cm:1cm", "the unit of a range goes at its end, as in 10:20:0.5cm"},
+      {"1cm:2", "the unit of a range goes at its end, as in 10:20:0.5cm"},
       {"0:1000000:1", "more than 1000000 values in a range"},
       {"0:1e30:1e-30", "more than 1000000 values in a range"},
       {"1:x:1", "not a number"},

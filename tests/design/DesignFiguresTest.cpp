@@ -47,7 +47,7 @@ TEST(DesignFigures, NameTheOtherMethodsFailure) {
   const DesignOutcome outcome = designFor(coil1Turns(1000), MethodChoice::Classic, methods);
   ASSERT_FALSE(outcome.designs.empty());
   EXPECT_FALSE(outcome.designs[0].accurate.nanohenries.has_value());
-  EXPECT_EQ(outcome.designs[0].accurate.failure, "Outside the model: too fat");
+  EXPECT_EQ(outcome.designs[0].accurate.failure, "too fat");
   EXPECT_TRUE(outcome.designs[0].errorPercent.has_value());
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "design/DesignFigures.h"
 #include "design/DesignSolver.h"
 #include "structures/Failure.h"
 #include "structures/FieldTable.h"
@@ -63,7 +65,7 @@ const NoSolution noSolutions[] = {
     {"Coil1DiBeyondTheLimit", S::Coil1, "Di", 1e15, {{"d", 1}, {"N", 10}},
      "the target needs Di above 1000000 mm; "},
     {"WireShorterThanItsDiameter", S::Wire, "l", 0.01, {{"d", 1}},
-     "the target needs a wire shorter than its diameter (l below 1 mm); .1772589 nH at l = 1 mm is already more"},
+     "the target needs a wire shorter than its diameter (l below 1 mm); 0.1772589 nH at l = 1 mm is already more"},
     {"ZeroDiameter", S::Coil1, "N", 1000, {{"Di", 10}}, "the wire diameter d must be greater than zero"},
     {"ZeroTarget", S::Coil1, "N", 0, {{"Di", 10}, {"d", 1}}, "the target L must be above 0 nH"},
     {"HalfATurnKnown", S::Loop, "Di", 1000, {{"d", 1}, {"N", 0.5}}, "N must be at least 1"},
@@ -113,6 +115,21 @@ TEST(DesignSolver, SaysWhenTheSpiralsTurnsNoLongerFit) {
   EXPECT_EQ(
       reasonFor(problem, rising),
       "the target needs more turns than fit inside Do (at most 5); 500 nH at N = 5 is the most");
+}
+
+// A rise or fall within the figure's rounding is no peak: the reason is the fit inside Do, by a
+// method that wobbles in its last digits and by the accurate one on a spiral of 33333 turns.
+TEST(DesignSolver, TakesARoundingWobbleForNoPeak) {
+  const InductanceMethod wobbling = [](StructureId, const DesignValues& v) {
+    return std::min(double{v.spiral.N}, 4.9) * 100 * (1 + 1e-13 * std::sin(v.spiral.N * 1e3));
+  };
+  EXPECT_EQ(reasonFor(problemOf(S::Spiral, "N", 1e5, {{"Do", 20}, {"s", 1}, {"d", 1}}), wobbling)
+                .substr(0, 52),
+            "the target needs more turns than fit inside Do (at m");
+  EXPECT_EQ(reasonFor(problemOf(S::Spiral, "N", 1e30, {{"Do", 1e5}, {"s", 0.5}, {"d", 1}}),
+                      inductanceMethods().accurate),
+            "the target needs more turns than fit inside Do (at most 33333); 3.871991e13 nH at N "
+            "= 33333 is the most");
 }
 
 // The peak of a method that rises and falls between scan points is found, and the rising side

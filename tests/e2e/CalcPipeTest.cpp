@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CalcThroughAPipe,
     ::testing::Values(
         PipeCase{"Text",
-                 {"coil1", "Di=1cm", "d=1", "N=20", "--method=classic"},
+                 {"coil1", "Di=1cm", "d=1", "N=20", "--method=classic", "--format=text-line"},
                  "",
                  0,
                  "Cyl. coil 1: Di = 10 mm, d = 1 mm, N = 20 -> L = 1606.942 nH (1.606942 µH), "
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             R"({"l":100,"d":1,"results":{"L_nH":99.92929},"guarded":false})"
             "\n"
-            R"({"l":0,"d":1,"guarded":false,"failure":"Illegal function call: the logarithm of 0"})"
+            R"({"l":0,"d":1,"guarded":false,"failure":"the wire length l must be greater than zero"})"
             "\n",
             ""},
         PipeCase{"Failure",
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  1,
                  "",
-                 "tolm calc: Wire: l = 0 mm, d = 1 mm -> failed: Illegal function call: the "
-                 "logarithm of 0"},
+                 "tolm calc: Wire: l = 0 mm, d = 1 mm -> failed: the wire length l "
+                 "must be greater than zero"},
         PipeCase{"MalformedBatchLine",
                  {"wire", "--batch", "--method=classic"},
                  "l,d\n100,x\n",
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Without --method both: the classic result called negative, the accurate one at both
         // frequency limits, and the classic error.
         PipeCase{"BothText",
-                 {"coil2", "Di=10", "d=1", "l=2", "N=50"},
+                 {"coil2", "Di=10", "d=1", "l=2", "N=50", "--format=text-line"},
                  "",
                  0,
                  "Cyl. coil 2: Di = 10 mm, l = 2 mm, d = 1 mm, N = 50 -> k = 25, L = -448216.3 nH "
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "structure,l_mm,d_mm,L_nH,guarded,failure,accurate_low_L_nH,accurate_high_L_nH,"
                  "classic_error_percent,classic_outside_range,accurate_failure\n"
-                 "Wire,100,1e-05,330.0878,true,,,,,false,Outside the model: the wire diameter d "
+                 "Wire,100,1e-05,330.0878,true,,,,,false,the wire diameter d "
                  "must be greater than zero\n"
                  "Wire,100,1,99.92929,false,,104.91970742154739,99.92916594255026,"
                  "-4.756414950732248,false,\n",
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"l":100,"d":1,"accurate":{"low":{"L_nH":104.91970742154739},)"
                  R"("high":{"L_nH":99.92916594255026}}})"
                  "\n"
-                 R"({"l":0,"d":1,"failure":"Outside the model: the wire length l must be )"
+                 R"({"l":0,"d":1,"failure":"the wire length l must be )"
                  R"(greater than zero"})"
                  "\n",
                  ""},
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  1,
                  "",
-                 "tolm calc: Wire: l = -1 mm, d = 1 mm -> failed: Outside the model: the wire "
+                 "tolm calc: Wire: l = -1 mm, d = 1 mm -> failed: the wire "
                  "length l must be greater than zero"}));
 
 TEST(CalcCommandLine, HelpListsTheSubcommandAndItsUsage) {

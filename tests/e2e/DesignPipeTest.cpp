@@ -43,7 +43,8 @@ std::string firstLine(const std::string& text) {
 }
 
 TEST(DesignThroughAPipe, WritesTheDesignsAndExitsWithItsStatus) {
-  PipedResult result = design({"coil1", "L=10uH", "Di=12", "d=0.8", "--method", "classic"});
+  PipedResult result =
+      design({"coil1", "L=10uH", "Di=12", "d=0.8", "--method", "classic", "--format=text-line"});
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_EQ(firstLine(result.output),
             "Cyl. coil 1: L = 10000 nH (10 µH), Di = 12 mm, d = .8 mm -> N = 62.53685 by the "

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
@@ -13,9 +14,15 @@
 
 namespace tolm::e2e {
 
-PipedResult runPiped(const std::vector<std::string>& argv, const std::filesystem::path& directory,
-                     const std::function<std::string()>& nextInput,
-                     const std::function<void(std::string_view)>& takeOutput) {
+namespace {
+
+// Input is asked of nextInput only while inputWanted (when given) says so; while it waits for
+// output to want more, a minute without any ends the program.
+PipedResult runWithPipes(const std::vector<std::string>& argv,
+                         const std::filesystem::path& directory,
+                         const std::function<std::string()>& nextInput,
+                         const std::function<void(std::string_view)>& takeOutput,
+                         const std::function<bool()>& inputWanted) {
   int input[2], output[2], errors[2];
   if (pipe(input) != 0 || pipe(output) != 0 || pipe(errors) != 0)
     throw std::runtime_error("pipe failed");
@@ -42,20 +49,33 @@ PipedResult runPiped(const std::vector<std::string>& argv, const std::filesystem
   fcntl(input[1], F_SETFL, O_NONBLOCK);
 
   PipedResult result;
-  std::string pending = nextInput();
+  std::string pending;
   std::size_t sent = 0;
   int inputFd = input[1];
-  if (pending.empty()) {
-    close(inputFd);
-    inputFd = -1;
-  }
+  const auto askForInput = [&] {
+    if (inputFd < 0 || !pending.empty() || (inputWanted && !inputWanted())) return;
+    pending = nextInput();
+    sent = 0;
+    if (pending.empty()) {
+      close(inputFd);
+      inputFd = -1;
+    }
+  };
+  askForInput();
   bool outputOpen = true, errorsOpen = true;
   char buffer[65536];
   while (outputOpen || errorsOpen) {
     pollfd fds[3] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}, {inputFd, POLLOUT, 0}};
     if (!outputOpen) fds[0].fd = -1;
     if (!errorsOpen) fds[1].fd = -1;
-    if (poll(fds, 3, -1) < 0) continue;
+    if (pending.empty()) fds[2].fd = -1;
+    const bool waitingForAnswer = inputWanted && inputFd >= 0 && pending.empty();
+    const int ready = poll(fds, 3, waitingForAnswer ? 60'000 : -1);
+    if (ready == 0) {
+      kill(child, SIGKILL);
+      break;
+    }
+    if (ready < 0) continue;
     if (fds[0].revents != 0) {
       const ssize_t n = read(output[0], buffer, sizeof buffer);
       if (n <= 0) {
@@ -65,6 +85,7 @@ PipedResult runPiped(const std::vector<std::string>& argv, const std::filesystem
       } else {
         result.output.append(buffer, static_cast<std::size_t>(n));
       }
+      askForInput();
     }
     if (fds[1].revents != 0) {
       const ssize_t n = read(errors[0], buffer, sizeof buffer);
@@ -78,12 +99,12 @@ PipedResult runPiped(const std::vector<std::string>& argv, const std::filesystem
       if (n > 0) sent += static_cast<std::size_t>(n);
       if (n < 0 && errno != EAGAIN) sent = pending.size();  // it stopped reading
       if (sent == pending.size()) {
-        pending = n < 0 ? std::string() : nextInput();
-        sent = 0;
-        if (pending.empty()) {
+        pending.clear();
+        if (n < 0) {
           close(inputFd);
           inputFd = -1;
         }
+        askForInput();
       }
     }
   }
@@ -95,6 +116,30 @@ PipedResult runPiped(const std::vector<std::string>& argv, const std::filesystem
   wait4(child, &status, 0, &usage);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.peakResidentKilobytes = usage.ru_maxrss;
+  return result;
+}
+
+}  // namespace
+
+PipedResult runPiped(const std::vector<std::string>& argv, const std::filesystem::path& directory,
+                     const std::function<std::string()>& nextInput,
+                     const std::function<void(std::string_view)>& takeOutput) {
+  return runWithPipes(argv, directory, nextInput, takeOutput, {});
+}
+
+PipedResult runConversation(const std::vector<std::string>& argv,
+                            const std::filesystem::path& directory,
+                            const std::vector<std::string>& rows) {
+  std::size_t written = 0, lines = 0;
+  std::string output;
+  PipedResult result = runWithPipes(
+      argv, directory, [&] { return written < rows.size() ? rows[written++] : std::string(); },
+      [&](std::string_view piece) {
+        output += piece;
+        lines += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+      },
+      [&] { return written == rows.size() || lines >= written; });
+  result.output = std::move(output);
   return result;
 }
 

@@ -23,6 +23,14 @@ PipedResult runPiped(const std::vector<std::string>& argv, const std::filesystem
                      const std::function<std::string()>& nextInput,
                      const std::function<void(std::string_view)>& takeOutput = {});
 
+// A conversation: each of rows is written once the program's output holds as many lines as rows
+// were written before it, as a program that waits for each answer writes them; the input ends
+// after the last. A program that holds an answer back is killed after a minute without output
+// (status -1).
+PipedResult runConversation(const std::vector<std::string>& argv,
+                            const std::filesystem::path& directory,
+                            const std::vector<std::string>& rows);
+
 // The same with the whole input at once.
 PipedResult runPiped(const std::vector<std::string>& argv, const std::filesystem::path& directory,
                      std::string input = "");

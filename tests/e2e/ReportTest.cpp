@@ -134,9 +134,10 @@ TEST(Report, HeadingAndEverySectionGoToThePrinterByteForByte) {
 
 TEST(Report, AMissingPrinterBringsBackTheMenuLevelEveryTimeAndPrintsNothing) {
   TemporaryDirectory directory;
-  auto missing = directory.path() / "no-such-directory";
+  // A device that is not there; a path whose directory is missing is refused at start-up.
+  const std::filesystem::path missing = "/dev/tolm-no-such-printer";
   TerminalSession session(
-      {.directory = directory.path(), .arguments = {"--printer=" + (missing / "lp").string()}});
+      {.directory = directory.path(), .arguments = {"--printer=" + missing.string()}});
   ASSERT_TRUE(session.waitFor([](const auto& rows) { return rows == freshMainScreen(); }));
   auto selected = [&](const std::string& shown) {
     return session.waitFor([&](const auto& rows) { return selectionShown(rows) == shown; });

@@ -55,7 +55,7 @@ std::size_t designsOf(const std::vector<std::string>& arguments) {
 void checkPlainValue(std::string_view text) {
   if (text.empty() || text.find_first_not_of("0123456789.+-") != text.npos) return;
   try {
-    const float value = readValue(text, ValueKind::Number);
+    const float value = readValue(text, ValueKind::Number).stored;
     const ScanResult prompt = scanNumber(text);
     require(prompt.outcome == ScanOutcome::Accepted && prompt.end == text.size() &&
                 prompt.value == value,
@@ -68,11 +68,17 @@ void checkRun(int status, const std::string& command, bool batch, bool help,
               const std::ostringstream& out, const std::ostringstream& errors) {
   require(status >= 0 && status <= 2, "the exit status is 0, 1 or 2");
   const std::string said = errors.str();
-  if (status == 0) require(said.empty(), "a command that computed everything says nothing else");
+  // Beyond the results, a batch may only say once that a column stands in for a value beside it.
+  if (status == 0)
+    require(said.empty() || (batch && said.find(" stands in for ") != said.npos &&
+                             said.find('\n') + 1 == said.size()),
+            "a command that computed everything says nothing else");
   if (status == 2) {
     require(said.starts_with("tolm " + command + ": "), "a refusal names the command");
-    require(said.find("\nUsage: tolm " + command + " ") != said.npos || batch,
-            "an argument refused is followed by the usage");
+    // A word it does not know at all (a structure) gets a pointer to the help instead.
+    require(said.find("\nUsage: tolm " + command + " ") != said.npos || batch ||
+                said.ends_with(" See 'tolm " + command + " --help'.\n"),
+            "an argument refused is followed by the usage, or by a pointer to the help");
   }
   if (help) require(status == 0 && !out.str().empty(), "--help shows the usage");
 }

@@ -84,6 +84,23 @@ TEST_F(DevicePrinterPortTest, AppendsToAFileAndCreatesAMissingOne) {
   EXPECT_EQ(fs::status(created).permissions(), fs::perms(0644));
 }
 
+// Known at start-up: a directory, or a missing or non-directory parent. A path that exists or may
+// be created is left to the first character.
+TEST_F(DevicePrinterPortTest, NamesAPathThatCanNeverTakeAReport) {
+  std::ofstream(pathOf("file"), std::ios::binary) << "x";
+  ASSERT_EQ(::mkfifo(pathOf("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(DevicePrinterPort::unusablePath(pathOf("missing/printer")),
+            "the directory " + pathOf("missing") + " does not exist");
+  EXPECT_EQ(DevicePrinterPort::unusablePath(directory_.path().string()),
+            directory_.path().string() + " is a directory");
+  EXPECT_EQ(DevicePrinterPort::unusablePath(pathOf("file") + "/printer"),
+            pathOf("file") + " is not a directory");
+  for (const std::string& usable :
+       {pathOf("file"), pathOf("pipe"), pathOf("new.txt"), std::string("report.txt"),
+        std::string("/dev/lp0"), std::string("/dev/null")})
+    EXPECT_EQ(DevicePrinterPort::unusablePath(usable), std::nullopt) << usable;
+}
+
 TEST_F(DevicePrinterPortTest, WhatIsNoPrinterLeavesThePortClosedAndCanBeTriedAgain) {
   ASSERT_EQ(::mkfifo(pathOf("unread").c_str(), 0600), 0);
   const std::string cases[] = {

@@ -1,0 +1,118 @@
+#include "cli/commands/TargetBlock.h"
+
+#include <optional>
+#include <string_view>
+
+#include "cli/output/TextBlock.h"
+#include "structures/FieldTable.h"
+#include "structures/ReadableNumber.h"
+
+namespace tolm {
+namespace {
+
+// Computed figures carry six significant digits; a percentage three.
+constexpr int figureDigits = 6;
+constexpr int percentDigits = 3;
+
+std::string quantity(const std::string& number, std::string_view unit) {
+  return unit.empty() ? number : number + " " + std::string(unit);
+}
+
+std::string signedPercent(double percent) {
+  return (percent > 0 ? "+" : "") + readableNumber(percent, percentDigits) + " %";
+}
+
+void appendLine(std::string& text, const std::string& line, std::size_t indent = 4) {
+  appendWrapped(text, line, indent);
+}
+
+}  // namespace
+
+std::string targetHeading(const SolvedTarget& target) {
+  const DesignProblem& problem = target.problem;
+  std::string heading = std::string(describe(problem.structure).title) +
+                        " for L = " + readableInductance(problem.targetNanohenries, figureDigits);
+  std::string known;
+  for (const FieldDescription& field : fieldsOf(problem.structure))
+    if (field.isInput() && &field != problem.unknown)
+      known += (known.empty() ? "" : ", ") + std::string(field.symbol) + " = " +
+               quantity(readableNumber(field.of(problem.values)), field.unit);
+  return known.empty() ? heading : heading + ": " + known;
+}
+
+namespace {
+
+std::string figureText(const MethodFigure& figure) {
+  if (!figure.nanohenries) return "failed: " + figure.failure;
+  return "L = " + readableInductance(*figure.nanohenries, figureDigits);
+}
+
+std::string length(double millimetres) {
+  return readableNumber(millimetres, figureDigits) + " mm";
+}
+
+std::string windingText(StructureId structure, const Winding& winding) {
+  std::string text = "wire " + length(winding.wireLength) + "; ";
+  switch (structure) {
+    case StructureId::Loop:
+      return text + "bundle " + length(winding.length) + " thick, " +
+             length(winding.outerDiameter) + " outer diameter";
+    case StructureId::Spiral:
+      return text + "winding " + length(winding.length) + " wide";
+    default:
+      break;
+  }
+  const double layers = winding.layers.value_or(1);
+  return text + "winding " + length(winding.length) + " long, " +
+         readableNumber(layers, figureDigits) + (layers == 1 ? " layer, " : " layers, ") +
+         length(winding.outerDiameter) + " outer diameter";
+}
+
+// The solution and each practical design, after the target's heading.
+void appendDesigns(std::string& text, const SolvedTarget& target) {
+  const DesignProblem& problem = target.problem;
+  const FieldDescription& unknown = *problem.unknown;
+  const auto assignment = [&](double value) {
+    return std::string(unknown.symbol) + " = " +
+           quantity(readableNumber(value, figureDigits), unknown.unit);
+  };
+  std::string solution = "  " + assignment(target.outcome->solution.value) + " by the " +
+                         methodName(target.method) + " method";
+  if (!target.outcome->solution.exact) solution += ", where the inductance steps across the target";
+  appendLine(text, solution);
+  for (const PracticalDesign& design : target.outcome->designs) {
+    const std::string label = "  " + assignment(unknown.of(design.values)) + ": ";
+    const std::string indent(displayWidth(label), ' ');
+    std::string accurate = "accurate " + figureText(design.accurate);
+    if (design.errorPercent && target.method == MethodChoice::Accurate)
+      accurate += ", " + signedPercent(*design.errorPercent) + " from the target";
+    std::string classic = "classic  " + figureText(design.classic);
+    if (design.errorPercent && target.method == MethodChoice::Classic)
+      classic += ", " + signedPercent(*design.errorPercent) + " from the target";
+    appendLine(text, label + accurate, indent.size() + 2);
+    appendLine(text, indent + classic, indent.size() + 2);
+    if (design.accurate.nanohenries && design.classic.nanohenries)
+      if (const std::optional<std::string> sentence =
+              classicErrorSentence((*design.classic.nanohenries - *design.accurate.nanohenries) /
+                                   *design.accurate.nanohenries * 100))
+        appendLine(text, indent + *sentence, indent.size() + 2);
+    if (design.winding)
+      appendLine(text, indent + windingText(problem.structure, *design.winding), indent.size() + 2);
+  }
+}
+
+}  // namespace
+
+std::string targetBlock(const SolvedTarget& target) {
+  std::string text;
+  appendLine(text, targetHeading(target));
+  if (!target.outcome) {
+    appendLine(text, "  no solution: " + target.failure);
+  } else {
+    appendDesigns(text, target);
+  }
+  text.pop_back();  // the layout ends the record's last line
+  return text;
+}
+
+}  // namespace tolm
