@@ -5,6 +5,7 @@
 
 #include "accurate/RingInductance.h"
 #include "accurate/SmoothSum.h"
+#include "accurate/TurnPairMutual.h"
 
 namespace tolm::accurate {
 namespace {
@@ -20,18 +21,13 @@ class WindingSums {
 
   double ring(double layer) const { return ringInductance(radius(layer), w_.wireRadius).low; }
 
-  EquivalentFilaments filaments(double layer) const {
-    return equivalentFilaments(radius(layer), w_.wireRadius);
-  }
-
   // A fractional turn's own inductance, as an arc.
   double arc(double layer, double fraction) const {
     return arcSelfInductance(radius(layer), w_.wireRadius, fraction);
   }
 
-  // Each turn's section is averaged over by the filaments that stand for it.
   double mutual(double layerA, double layerB, double offset) const {
-    return turnsMutual(filaments(layerA), filaments(layerB), offset * w_.pitch);
+    return turnPairMutual(radius(layerA), radius(layerB), offset * w_.pitch, w_.wireRadius);
   }
 
   // The turns on the axial positions [startA, startA + turnsA) of layer A with those on

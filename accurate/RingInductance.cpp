@@ -83,7 +83,7 @@ EquivalentFilaments equivalentFilaments(double R, double a) {
   const double S = std::sqrt(std::max(0.0, R * R - a * a));
   const double m2 = R * (R + S) / 2;
   // Inside the wire's radius (only where the sums interpolate between layers) one filament.
-  if (a <= 0.12 * R || !(R > a)) {
+  if (a <= 0.12 * R || !(R >= a * (1 - 1e-12))) {
     const double r = std::sqrt(m2);
     return {r, r};
   }

@@ -62,6 +62,11 @@ int main() {
        true},
       {"fat-wire multilayer coil", "Di 1, d 1, l sqrt(N)",
        [](double N) { return coil2Inductance(1, 1, std::sqrt(N), N); }, true},
+      // Turns as fat as their radius: the mean over both sections for the near pairs.
+      {"fat-wire spiral from the axis", "s 0, d 1, Do 2N",
+       [](double N) { return spiralInductance(2 * N, 0, 1, N); }, true},
+      {"one-layer coil on a thin former", "Di 0.1, d 1",
+       [](double N) { return coil1Inductance(0.1, 1, N); }, true},
   };
   std::printf("Accurate methods: median time per result (us), one core, medians of 15 runs\n\n");
   std::printf("| structure | design (mm) | N = 10 | N = 1000 | N = 1,000,000 |\n");

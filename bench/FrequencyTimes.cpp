@@ -25,7 +25,8 @@ double medianMilliseconds(const std::function<double()>& run) {
     const auto start = std::chrono::steady_clock::now();
     sink = run();
     runs.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   std::nth_element(runs.begin(), runs.begin() + 2, runs.end());
   return runs[2];

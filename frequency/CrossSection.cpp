@@ -29,15 +29,15 @@ void addRing(CrossSection& section, double rho1, double rho2, int n) {
   const double area = (rho2 * rho2 - rho1 * rho1) / 2 * dphi;
   // Centroid radius of an annular sector: (2/3)(rho2³ - rho1³)/(rho2² - rho1²)·sinc(dphi/2).
   const double sinc = std::sin(dphi / 2) / (dphi / 2);
-  const double rc = 2.0 / 3 * (rho2 * rho2 * rho2 - rho1 * rho1 * rho1) /
-                    (rho2 * rho2 - rho1 * rho1) * sinc;
+  const double rc =
+      2.0 / 3 * (rho2 * rho2 * rho2 - rho1 * rho1 * rho1) / (rho2 * rho2 - rho1 * rho1) * sinc;
   const double rm = (rho1 + rho2) / 2;
   const double t = rho2 - rho1;
   const int first = static_cast<int>(section.cells.size());
   for (int j = 0; j < n; ++j) {
     const double phi = (j + 0.5) * dphi;
-    Cell cell{rc * std::cos(phi), rc * std::sin(phi), area, rectangleGmd(t, rm * dphi),
-              std::max(t, rm * dphi), first + n - 1 - j, {}};
+    Cell cell{rc * std::cos(phi),     rc * std::sin(phi), area, rectangleGmd(t, rm * dphi),
+              std::max(t, rm * dphi), first + n - 1 - j,  {}};
     double total = 0;
     for (int u = 0; u < 4; ++u)
       for (int v = 0; v < 4; ++v) {
@@ -91,8 +91,13 @@ CrossSection surfacePanels(double a, int panels) {
   const double width = a * dphi;
   for (int j = 0; j < panels; ++j) {
     const double phi = (j + 0.5) * dphi;
-    Cell cell{a * std::cos(phi), a * std::sin(phi), width, rectangleGmd(width, 0), width,
-              panels - 1 - j, {}};
+    Cell cell{a * std::cos(phi),
+              a * std::sin(phi),
+              width,
+              rectangleGmd(width, 0),
+              width,
+              panels - 1 - j,
+              {}};
     for (int k = 0; k < 4; ++k) {
       const double angle = phi + nodes[k] * dphi;
       cell.points.push_back({a * std::cos(angle), a * std::sin(angle), weights[k]});

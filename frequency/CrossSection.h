@@ -32,7 +32,8 @@ struct CrossSection {
 // is about half a skin depth thick (at least a/100, at most a/3), each one further in 1.5 times
 // thicker, down to a central disc; a ring is cut into at most `sectors` sectors (an even number)
 // of about 2.5 times its thickness. Symmetric in y.
-CrossSection volumeCells(double a, double skinDepth, int sectors, double first = 0.5, double growth = 1.5);
+CrossSection volumeCells(double a, double skinDepth, int sectors, double first = 0.5,
+                         double growth = 1.5);
 
 // `panels` equal panels around the surface (an even number), symmetric in y.
 CrossSection surfacePanels(double a, int panels);

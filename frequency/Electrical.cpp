@@ -50,7 +50,7 @@ RingWinding ringWinding(const Geometry& g) {
 // The gap between neighbouring turns' surfaces.
 double turnGap(const Geometry& g) {
   return g.structure == StructureId::Spiral || g.structure == StructureId::Stub ? g.s
-                                                                               : pitchOf(g) - g.d;
+                                                                                : pitchOf(g) - g.d;
 }
 
 // Touching or nearly touching turns: the thin-skin resistance has no finite limit there.
@@ -74,7 +74,8 @@ double convergedSkinDepth(const Geometry& g) {
 // The strands of a loop as rings: each ring's own inductance and every pair's mutual.
 double strandsInductance(const RingWinding& winding) {
   const double a = winding.wireRadius;
-  if (winding.rows.size() > 3000) outside("a loop of more than 3000 strands is outside the field solution");
+  if (winding.rows.size() > 3000)
+    outside("a loop of more than 3000 strands is outside the field solution");
   double sum = 0;
   for (std::size_t i = 0; i < winding.rows.size(); ++i) {
     const TurnRow& ti = winding.rows[i];
@@ -157,8 +158,10 @@ std::vector<SeriesImpedance> ringVolume(const Geometry& g, const RingWinding& wi
   for (double f : fs) smallest = std::min(smallest, skinDepth(rho, f));
   // Finer sectors where the winding is small; where it has too many turns for the converged
   // cells, fewer, marked.
-  const int converged = touching(g) ? 24 : 16;
-  int sectors = 24;
+  // Touching turns below δ = a/10 need finer sectors at the contacts (24 are 2 % low at a/20).
+  const bool close = touching(g);
+  const int converged = close ? 24 : 16;
+  int sectors = close && smallest < a / 10 ? 32 : 24;
   while (sectors > 8 && !fits(winding, volumeCells(a, smallest, sectors).cells.size() *
                                            (sectors > converged ? 2 : 1)))
     sectors -= 4;
@@ -176,9 +179,10 @@ std::vector<SeriesImpedance> ringVolume(const Geometry& g, const RingWinding& wi
     const std::complex<double> exact = roundWireImpedance(rho, a, f);
     const double exactInternalChange = exact.imag() / (omega * toHenry) - mu0 / (8 * pi);
     const double cellsInternalChange = iso.L - iso0.L;
-    result.push_back({z[i + 1].R * exact.real() / iso.R,
-                      Ldc + z[i + 1].L - z[0].L + length * (exactInternalChange - cellsInternalChange),
-                      sectors < converged});
+    result.push_back(
+        {z[i + 1].R * exact.real() / iso.R,
+         Ldc + z[i + 1].L - z[0].L + length * (exactInternalChange - cellsInternalChange),
+         sectors < converged});
   }
   return result;
 }
@@ -192,7 +196,8 @@ std::vector<SeriesImpedance> ringSurface(const Geometry& g, const RingWinding& w
   int panels = 48;
   while (panels > 16 && !fits(winding, static_cast<std::size_t>(panels))) panels -= 8;
   const RingResolution resolution = requireSolvable(winding, static_cast<std::size_t>(panels));
-  const PerfectConductor outer = ringPerfectConductor(winding, surfacePanels(a, panels), resolution);
+  const PerfectConductor outer =
+      ringPerfectConductor(winding, surfacePanels(a, panels), resolution);
   RingWinding recessed = winding;
   recessed.wireRadius = a - switchDepth / 2;
   const PerfectConductor inner =
@@ -211,18 +216,21 @@ std::vector<SeriesImpedance> ringFigures(const Geometry& g, const RingWinding& w
                                          std::span<const double> fs, double length, double Ldc) {
   std::vector<double> volume, surface;
   const bool close = touching(g);
-  for (double f : fs) (close || skinDepth(rho, f) >= surfaceSkinDepth(g) ? volume : surface).push_back(f);
+  for (double f : fs)
+    (close || skinDepth(rho, f) >= surfaceSkinDepth(g) ? volume : surface).push_back(f);
   std::vector<SeriesImpedance> byVolume, bySurface;
   if (!volume.empty()) byVolume = ringVolume(g, winding, rho, volume, Ldc, length);
   if (!surface.empty()) bySurface = ringSurface(g, winding, rho, surface);
   std::vector<SeriesImpedance> result;
   std::size_t iv = 0, is = 0;
   for (double f : fs)
-    result.push_back(close || skinDepth(rho, f) >= surfaceSkinDepth(g) ? byVolume[iv++] : bySurface[is++]);
+    result.push_back(close || skinDepth(rho, f) >= surfaceSkinDepth(g) ? byVolume[iv++]
+                                                                       : bySurface[is++]);
   return result;
 }
 
-std::vector<SeriesImpedance> wireFigures(const Geometry& g, double rho, std::span<const double> fs) {
+std::vector<SeriesImpedance> wireFigures(const Geometry& g, double rho,
+                                         std::span<const double> fs) {
   const double Ldc = accurate::wireInductance(g.l, g.d).low;
   std::vector<SeriesImpedance> result;
   for (double f : fs) {
@@ -234,7 +242,8 @@ std::vector<SeriesImpedance> wireFigures(const Geometry& g, double rho, std::spa
 }
 
 // The stub: its legs the two-wire line, its bar an isolated wire, each by its length.
-std::vector<SeriesImpedance> stubFigures(const Geometry& g, double rho, std::span<const double> fs) {
+std::vector<SeriesImpedance> stubFigures(const Geometry& g, double rho,
+                                         std::span<const double> fs) {
   const accurate::Inductance stub = accurate::stubInductance(g.l, g.s, g.d);
   const double a = g.d / 2, D = g.s + g.d;
   double smallest = a;
@@ -395,9 +404,10 @@ ElectricalFigures electricalFigures(const Geometry& g, const Conditions& c,
       z = stubFigures(g, rho, fs);
     }
   }
-  result.resonance = g.structure == StructureId::Loop
-                         ? halfWaveBound(result.wireLength_mm)
-                         : selfResonance(g, winding ? &*winding : nullptr, result.wireLength_mm, Ldc, c);
+  result.resonance =
+      g.structure == StructureId::Loop
+          ? halfWaveBound(result.wireLength_mm)
+          : selfResonance(g, winding ? &*winding : nullptr, result.wireLength_mm, Ldc, c);
   const bool close = isRing(g.structure) && touching(g);
   const double convergedDepth = convergedSkinDepth(g);
   if (close) result.convergedUpTo_Hz = rho / (pi * mu0PerMm * convergedDepth * convergedDepth);
@@ -411,7 +421,8 @@ ElectricalFigures electricalFigures(const Geometry& g, const Conditions& c,
     at.X_ohm = omega * z[i].L * toHenry;
     at.Q = at.X_ohm / at.R_ohm;
     at.skinDepth_mm = skinDepth(rho, f);
-    at.proximityFactor = at.R_ohm / (result.wireLength_mm * roundWireImpedance(rho, g.d / 2, f).real());
+    at.proximityFactor =
+        at.R_ohm / (result.wireLength_mm * roundWireImpedance(rho, g.d / 2, f).real());
     if (result.resonance.C_pF) {
       const std::complex<double> series(at.R_ohm, at.X_ohm);
       const std::complex<double> terminals =
@@ -423,6 +434,12 @@ ElectricalFigures electricalFigures(const Geometry& g, const Conditions& c,
     result.atFrequencies.push_back(at);
   }
   return result;
+}
+
+double lowFrequencyInductance(const Geometry& g) {
+  if (g.structure == StructureId::Wire) return accurate::wireInductance(g.l, g.d).low;
+  if (g.structure == StructureId::Stub) return accurate::stubInductance(g.l, g.s, g.d).low;
+  return lowFrequencyInductance(g, ringWinding(g));
 }
 
 double perfectConductorInductance(const Geometry& g) {

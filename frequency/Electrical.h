@@ -22,7 +22,7 @@ struct Geometry {
 struct Conditions {
   Material material = Material::Copper;
   double T_C = 20;
-  double epsFormer = 1;    // relative permittivity inside a one-layer coil (its former)
+  double epsFormer = 1;        // relative permittivity inside a one-layer coil (its former)
   double epsInsulation = 3.5;  // of the wire's insulation, (p - d)/2 thick
 };
 
@@ -69,6 +69,10 @@ struct ElectricalFigures {
 // turns than the field solution takes at a frequency.
 ElectricalFigures electricalFigures(const Geometry& geometry, const Conditions& conditions,
                                     std::span<const double> frequencies);
+
+// The accurate low-frequency inductance in nH at the geometry's pitch (the loop's: its strands
+// as rings), the figure the electrical figures start from at DC.
+double lowFrequencyInductance(const Geometry& geometry);
 
 // The perfect conductor's limit of the structure's inductance in nH: the surface current that
 // makes each wire's surface a flux line.

@@ -27,7 +27,8 @@ double meanLog(const Cell& a, const Cell& b, double dx, bool mirrored, bool same
   double sum = 0;
   for (const CellPoint& p : a.points)
     for (const CellPoint& q : b.points)
-      sum += p.weight * q.weight * std::log(std::hypot((mirrored ? dx - q.x : dx + q.x) - p.x, q.y - p.y));
+      sum += p.weight * q.weight *
+             std::log(std::hypot((mirrored ? dx - q.x : dx + q.x) - p.x, q.y - p.y));
   return sum;
 }
 

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <map>
+#include <memory>
 #include <numbers>
-#include <unordered_map>
+#include <tuple>
 
 #include "accurate/CoaxialCircles.h"
 #include "accurate/Inductance.h"
@@ -49,8 +51,8 @@ std::vector<Group> groupsOf(const RingWinding& winding, const RingResolution& re
   for (const TurnRow& row : winding.rows) {
     long long start = 0;
     for (long long size : blockSizes(row.count, resolution)) {
-      groups.push_back({row.R, row.z0 + static_cast<double>(start) * row.pitch, row.pitch, size,
-                        row.weight});
+      groups.push_back(
+          {row.R, row.z0 + static_cast<double>(start) * row.pitch, row.pitch, size, row.weight});
       start += size;
     }
   }
@@ -80,7 +82,9 @@ namespace {
 // The group each group reflects onto in the winding's mid-plane, or an empty list when the
 // winding is not symmetric.
 std::vector<int> mirrorGroups(const std::vector<Group>& groups) {
-  auto centre = [](const Group& g) { return g.z0 + static_cast<double>(g.count - 1) * g.pitch / 2; };
+  auto centre = [](const Group& g) {
+    return g.z0 + static_cast<double>(g.count - 1) * g.pitch / 2;
+  };
   double zmin = centre(groups.front()), zmax = zmin, scale = 0;
   for (const Group& g : groups) {
     zmin = std::min(zmin, g.z0);
@@ -155,8 +159,12 @@ double multiplicity(long long n1, long long n2, double D) {
 // What two groups' cells need: the offsets of their near turn pairs with their multiplicities,
 // and the sum over the far pairs of Maxwell's mutual inductance on a 3 x 3 x 3 stencil of the
 // two radii and the axial offset (steps of the wire radius), for the quadratic interpolation.
+struct NearTurns {
+  double dz, count;
+  const MatrixXd* cells = nullptr;  // the cells' partial inductances at this offset
+};
 struct PairData {
-  std::vector<std::pair<double, double>> near;  // axial offset, multiplicity
+  std::vector<NearTurns> near;
   std::array<double, 27> far{};
   bool hasFar = false;
 };
@@ -188,7 +196,7 @@ class PairBuilder {
       if (std::abs(base + nearHi * p) >= zNear) --nearHi;
     }
     for (double D = nearLo; D <= nearHi; ++D)
-      data.near.emplace_back(base + D * p, multiplicity(g1.count, g2.count, D));
+      data.near.push_back({base + D * p, multiplicity(g1.count, g2.count, D)});
     auto farRange = [&](double a, double b) {
       if (a > b) return;
       // The multiplicity is linear between its kinks.
@@ -218,15 +226,15 @@ class PairBuilder {
     for (int i = -1; i <= 1; ++i)
       for (int j = -1; j <= 1; ++j)
         for (int l = -1; l <= 1; ++l)
-          data.far[k++] += weight * accurate::coaxialCirclesMutual(g1.R + i * h_, g2.R + j * h_,
-                                                                   dz + l * h_);
+          data.far[k++] +=
+              weight * accurate::coaxialCirclesMutual(g1.R + i * h_, g2.R + j * h_, dz + l * h_);
   }
 
   // The sum over D = a .. b of the multiplicity times the mutual inductances, term by term for a
   // short range, else by Euler-Maclaurin: the integral (Gauss-Legendre on panels no longer than
   // their distance from the nearest turn), half the end terms and the first derivative terms.
-  void sumRange(PairData& data, const Group& g1, const Group& g2, double base, double p,
-                double a, double b) const {
+  void sumRange(PairData& data, const Group& g1, const Group& g2, double base, double p, double a,
+                double b) const {
     if (a > b) return;
     // The multiplicity is linear on the range; its own line serves just beyond the ends.
     const double wa = multiplicity(g1.count, g2.count, a);
@@ -282,13 +290,7 @@ class Kernel {
     const Cell& a = section_.cells[c1];
     const Cell& b = section_.cells[c2];
     double sum = 0;
-    for (const auto& [dz, count] : pair.near) {
-      if (sameGroup && dz == 0) {
-        sum += count * sameTurn(g1.R, a, b, c1 == c2);
-      } else {
-        sum += count * cellMutual(g1.R, a, g2.R, b, dz);
-      }
-    }
+    for (const NearTurns& turns : pair.near) sum += turns.count * (*turns.cells)(c1, c2);
     if (pair.hasFar) {
       const double u = a.x / h_, v = b.x / h_, w = (b.y - a.y) / h_;
       int k = 0;
@@ -308,6 +310,27 @@ class Kernel {
     return g.weight * 2 * std::numbers::pi * (g.R + cell.x) / cell.section;
   }
 
+  // The partial inductances of every pair of cells of two turns at radii R1 and R2, dz apart
+  // (the same turn when `same`), computed once: they recur for every such pair of turns.
+  const MatrixXd& nearCells(double R1, double R2, double dz, bool same) const {
+    const auto key = std::make_tuple(R1, R2, dz, same);
+    auto found = near_.find(key);
+    if (found != near_.end()) return *found->second;
+    const auto n = static_cast<Eigen::Index>(section_.cells.size());
+    auto cells = std::make_unique<MatrixXd>(n, n);
+    for (Eigen::Index i = 0; i < n; ++i)
+      for (Eigen::Index j = 0; j < n; ++j) {
+        const Cell& a = section_.cells[static_cast<std::size_t>(i)];
+        const Cell& b = section_.cells[static_cast<std::size_t>(j)];
+        if (same && j < i) {
+          (*cells)(i, j) = (*cells)(j, i);
+        } else {
+          (*cells)(i, j) = same ? sameTurn(R1, a, b, i == j) : cellMutual(R1, a, R2, b, dz);
+        }
+      }
+    return *near_.emplace(key, std::move(cells)).first->second;
+  }
+
  private:
   double sameTurn(double R, const Cell& a, const Cell& b, bool same) const {
     if (same) {
@@ -317,34 +340,10 @@ class Kernel {
     return cellMutual(R, a, R, b, 0);
   }
 
-  // The same two cells at the same radii and offset recur for every pair of turns of a row.
-  struct Key {
-    const Cell* a;
-    const Cell* b;
-    double R1, R2, dz;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-      const std::hash<double> h;
-      return std::hash<const void*>()(k.a) ^ (std::hash<const void*>()(k.b) * 31) ^
-             (h(k.R1) * 131) ^ (h(k.R2) * 1031) ^ (h(k.dz) * 10007);
-    }
-  };
-
-  double cellMutual(double R1, const Cell& a, double R2, const Cell& b, double dz) const {
-    const Key key{&a, &b, R1, R2, dz};
-    const auto found = cache_.find(key);
-    if (found != cache_.end()) return found->second;
-    const double value = computeCellMutual(R1, a, R2, b, dz);
-    cache_.emplace(key, value);
-    return value;
-  }
-
   // Maxwell's formula between the centroids; for near cells the logarithm of their distance is
   // replaced by its mean over both sections (their geometric mean distance), which is how the
   // mutual inductance of close filaments depends on their distance.
-  double computeCellMutual(double R1, const Cell& a, double R2, const Cell& b, double dz) const {
+  double cellMutual(double R1, const Cell& a, double R2, const Cell& b, double dz) const {
     const double r1 = R1 + a.x, r2 = R2 + b.x, z = dz + b.y - a.y;
     const double M = accurate::coaxialCirclesMutual(r1, r2, z);
     const double distance = std::hypot(r2 - r1, z);
@@ -358,7 +357,7 @@ class Kernel {
 
   const CrossSection& section_;
   double h_;
-  mutable std::unordered_map<Key, double, KeyHash> cache_;
+  mutable std::map<std::tuple<double, double, double, bool>, std::unique_ptr<MatrixXd>> near_;
 };
 
 // The partial inductances and resistances of the orbits, and how they connect to the turns.
@@ -403,8 +402,14 @@ Matrices assemble(const RingWinding& winding, const CrossSection& section,
       // The pairs of groups the two orbits' members stand in.
       std::array<std::array<PairData, 2>, 2> pairs;
       for (int i = 0; i < ga.size; ++i)
-        for (int j = 0; j < gb.size; ++j)
-          pairs[i][j] = builder.build(groups[ga.groups[i]], groups[gb.groups[j]]);
+        for (int j = 0; j < gb.size; ++j) {
+          const Group& g1 = groups[ga.groups[i]];
+          const Group& g2 = groups[gb.groups[j]];
+          pairs[i][j] = builder.build(g1, g2);
+          const bool sameGroup = ga.groups[i] == gb.groups[j];
+          for (NearTurns& turns : pairs[i][j].near)
+            turns.cells = &kernel.nearCells(g1.R, g2.R, turns.dz, sameGroup && turns.dz == 0);
+        }
       for (std::size_t i = 0; i < ga.orbits.size(); ++i)
         for (std::size_t j = a == b ? i : 0; j < gb.orbits.size(); ++j) {
           const Orbit& x = ga.orbits[i];
@@ -474,8 +479,7 @@ std::vector<Impedance> ringVolumeImpedance(const RingWinding& winding, const Cro
   const VectorXd scale = R.cwiseSqrt().cwiseInverse();
   const MatrixXd S = scale.asDiagonal() * m.L * scale.asDiagonal();
   const Eigen::SelfAdjointEigenSolver<MatrixXd> eigen(S);
-  const MatrixXcd W =
-      (eigen.eigenvectors().transpose() * scale.asDiagonal() * m.B).cast<Complex>();
+  const MatrixXcd W = (eigen.eigenvectors().transpose() * scale.asDiagonal() * m.B).cast<Complex>();
   const VectorXd& lambda = eigen.eigenvalues();
   for (double f : frequencies) {
     if (f <= 0) {

@@ -33,18 +33,16 @@ double knightVelocityFactor(double lod, double epsFormer) {
   // Nagaoka's coefficient is the share of the flux inside the coil.
   const double x = pi / (2 * lod) + 0.117 * std::exp(-22 * std::exp(-0.75 * lod));
   const double kL = accurate::nagaokaCoefficient(1 / lod);
-  const double epsEffective =
-      epsOutside / 2 * (1 + kL + epsFormer / epsOutside * (1 - kL));
+  const double epsEffective = epsOutside / 2 * (1 + kL + epsFormer / epsOutside * (1 - kL));
   const double vf0 = 1 / std::sqrt(epsEffective);
   const double vfHelix = vf0 * ollendorff(x);
   // The end capacitances per metre (pF/m) and the helix's characteristic resistance times tan ψ.
   const double e0 = epsilon0 * 1e3;
   const double endFree = epsEffective * 2 * e0 / (1 + std::log(1 + lod));
   const double endAxial = e0 * (epsFormer + epsOutside) / std::acosh(1.015 + lod * lod);
-  const double r0TanPsi =
-      vf0 * 59.9584916 *
-      std::sqrt(2 * std::cyl_bessel_i(0.0, x) * std::cyl_bessel_k(0.0, x) *
-                std::cyl_bessel_i(1.0, x) * std::cyl_bessel_k(1.0, x));
+  const double r0TanPsi = vf0 * 59.9584916 *
+                          std::sqrt(2 * std::cyl_bessel_i(0.0, x) * std::cyl_bessel_k(0.0, x) *
+                                    std::cyl_bessel_i(1.0, x) * std::cyl_bessel_k(1.0, x));
   const double b = 1e6 * lod / (lightSpeed * 1e-9 * pi * (endFree + endAxial) * r0TanPsi);
   const double a = pi / (2 * vfHelix);
   // The velocity factor z solves z = atan(b/z)/a; z - atan(b/z)/a rises with z.

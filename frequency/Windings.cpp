@@ -85,8 +85,8 @@ RingWinding spiralWinding(double Do, double s, double d, double N) {
     outside("the turns do not fit inside Do");
   RingWinding winding{{}, d / 2};
   for (long long i = 0; i < rings; ++i)
-    winding.rows.push_back({(Do - d) / 2 - static_cast<double>(i) * step, 0, step, 1,
-                            i < whole ? 1 : fraction});
+    winding.rows.push_back(
+        {(Do - d) / 2 - static_cast<double>(i) * step, 0, step, 1, i < whole ? 1 : fraction});
   return winding;
 }
 

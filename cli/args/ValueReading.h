@@ -25,7 +25,8 @@ InputValue readValue(std::string_view text, ValueKind kind,
                      LengthUnit unitless = LengthUnit::Millimetre);
 
 // A value as above, or a range START:STOP:STEP whose unit, if any, follows STEP and applies to
-// all three ("10:20:0.5cm"; gauges count as plain numbers there, 0000 being -3).
+// all three ("10:20:0.5cm"; gauges count as plain numbers there, 0000 being -3). A frequency's
+// START and STOP may carry units of their own ("1MHz:30MHz:500kHz").
 ValueRange readValueOrRange(std::string_view text, ValueKind kind,
                             LengthUnit unitless = LengthUnit::Millimetre);
 

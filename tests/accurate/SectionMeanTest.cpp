@@ -7,7 +7,9 @@
 #include "accurate/AccurateMethods.h"
 #include "accurate/CoaxialCircles.h"
 #include "accurate/RingInductance.h"
+#include "accurate/SectionsMutual.h"
 #include "accurate/StraightWire.h"
+#include "accurate/TurnPairMutual.h"
 
 namespace tolm::accurate {
 namespace {
@@ -66,11 +68,30 @@ std::vector<Point> section(double R, double z, double a, int n) {
   return points;
 }
 
+// The same section in coordinates along the radius, r = R - a·cos(u), z + a·sin(u)·t, whose
+// weights a²·sin²(u)/r stay smooth for a ring that reaches the axis.
+std::vector<Point> radialSection(double R, double z, double a, int n) {
+  const Rule rule = gaussLegendre(n);
+  std::vector<Point> points;
+  double total = 0;
+  for (std::size_t i = 0; i < rule.x.size(); ++i) {
+    const double u = pi * rule.x[i], r = R - a * std::cos(u), across = a * std::sin(u);
+    for (std::size_t j = 0; j < rule.x.size(); ++j) {
+      const double w = rule.w[i] * rule.w[j] * across * across / r;
+      points.push_back({r, z + across * (2 * rule.x[j] - 1), w});
+      total += w;
+    }
+  }
+  for (auto& point : points) point.w /= total;
+  return points;
+}
+
 // Maxwell's mutual inductance averaged over both sections, by brute force.
-double meanMutual(double R1, double R2, double z, double a, int n) {
+template <class Section = decltype(section)>
+double meanMutual(double R1, double R2, double z, double a, int n, Section& points = section) {
   double sum = 0;
-  for (const auto& p : section(R1, 0, a, n))
-    for (const auto& q : section(R2, z, a, n))
+  for (const auto& p : points(R1, 0, a, n))
+    for (const auto& q : points(R2, z, a, n))
       sum += p.w * q.w * coaxialCirclesMutual(p.r, q.r, q.z - p.z);
   return sum;
 }
@@ -156,17 +177,79 @@ TEST(SectionMean, TurnsMutualInductance) {
   }
 }
 
-// A one-layer coil of fat wire on a thin former against the sum of the brute-force means of every
-// pair of its turns: within 2E-5 at Di = d, 3E-4 at Di = 0.1 d (where 10 turns of the mean over
-// every pair measured 1.6E-5 and 2.9E-4).
-TEST(SectionMean, FatWireOneLayerCoil) {
-  const struct { double Di, tolerance; } coils[] = {{1, 2e-5}, {0.1, 3e-4}};
-  for (const auto& c : coils) {
-    const double d = 1, a = d / 2, R = (c.Di + d) / 2;
-    const int N = 4;
-    double sum = N * ringInductance(R, a).low;
-    for (int k = 1; k < N; ++k) sum += 2 * (N - k) * meanMutual(R, R, k * d, a, k == 1 ? 24 : 12);
-    EXPECT_NEAR(coil1Inductance(c.Di, d, N).low, sum, c.tolerance * sum) << c.Di;
+// The library's mean over both sections against the brute force: touching side by side, where
+// the radial coordinates resolve the point of contact, and apart, one above the other and aslant
+// (the logarithm taken out and added back is exact); and its convergence, from the hardest pairs
+// (a ring that reaches the axis touching its neighbour) to turns apart: order 10 moves less than
+// 6E-6 from 20 (and 20 less than 1E-9 from 40).
+TEST(SectionMean, SectionsMutual) {
+  for (double R : {0.55, 1.0}) {
+    const double mean = meanMutual(R, R + 1, 0, 0.5, 24, radialSection);
+    EXPECT_NEAR(sectionsMutual(R, R + 1, 0, 0.5), mean, 1e-6 * mean) << R;
+  }
+  const struct { double R1, R2, z; } apart[] = {{1, 1, 1.5}, {1, 2, 0.8}, {0.6, 1.5, 1.2}};
+  for (const auto& c : apart) {
+    const double mean = meanMutual(c.R1, c.R2, c.z, 0.5, 14);
+    EXPECT_NEAR(sectionsMutual(c.R1, c.R2, c.z, 0.5), mean, 1e-6 * mean) << c.R2 << " " << c.z;
+  }
+  const struct {
+    double R1, R2, z;
+  } hard[] = {{0.5, 1.5, 0}, {0.5, 0.5, 1}, {0.5, 1.2, 0.7}, {0.6, 0.6, 2}, {2, 3, 0}};
+  for (const auto& c : hard) {
+    const double at10 = sectionsMutual(c.R1, c.R2, c.z, 0.5, 10);
+    const double at20 = sectionsMutual(c.R1, c.R2, c.z, 0.5, 20);
+    EXPECT_NEAR(at10, at20, 6e-6 * at20) << c.R1 << " " << c.R2 << " " << c.z;
+  }
+}
+
+// Where a pair of turns changes from the filaments to the mean over both sections the two agree:
+// at the fatness of the change, touching turns within 1.2E-4 (one above the other, the worst);
+// at the distance of the change, within 7E-5 for turns of any fatness, one on the axis included.
+TEST(SectionMean, FilamentsMeetTheSectionsMean) {
+  const double a = 0.5;
+  const auto gap = [a](double eps, double distance, double angle) {
+    const double R = a / eps, R2 = R + distance * std::cos(angle), z = distance * std::sin(angle);
+    const double mean = sectionsMutual(R, R2, z, a, 20);
+    return turnsMutual(equivalentFilaments(R, a), equivalentFilaments(R2, a), z) / mean - 1;
+  };
+  for (double angle : {0.0, pi / 4, pi / 2}) {
+    EXPECT_LT(std::fabs(gap(fatTurnFrom, 2 * a, angle)), 1.2e-4) << angle;
+    for (double eps : {fatTurnFrom, 0.8, 0.9, 1.0})
+      EXPECT_LT(std::fabs(gap(eps, nearTurnsWithin * 2 * a, angle)), 7e-5) << eps << " " << angle;
+  }
+}
+
+// Fat wire against the sum of the brute-force means of every pair of turns: one-layer coils on
+// thin formers (Di = d, 0.1 d, where the filaments alone were 1.6E-5 and 2.9E-4 off), a
+// multilayer coil of 2 by 2 turns on Di = 0.1 d, and spirals of touching turns from the axis
+// (4 turns, a/R = 1 innermost, where the filaments alone were 9E-4 off).
+TEST(SectionMean, FatWireWindings) {
+  const double d = 1, a = d / 2;
+  struct Turn {
+    double R, z;
+  };
+  const auto windingMean = [a](const std::vector<Turn>& turns, auto& points) {
+    double sum = 0;
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+      sum += ringInductance(turns[i].R, a).low;
+      for (std::size_t j = i + 1; j < turns.size(); ++j)
+        sum += 2 * meanMutual(turns[i].R, turns[j].R, turns[j].z - turns[i].z, a,
+                              j == i + 1 ? 24 : 12, points);
+    }
+    return sum;
+  };
+  for (double Di : {1.0, 0.1}) {
+    const double R = (Di + d) / 2,
+                 mean = windingMean({{R, 0}, {R, d}, {R, 2 * d}, {R, 3 * d}}, section);
+    EXPECT_NEAR(coil1Inductance(Di, d, 4).low, mean, 2e-5 * mean) << Di;
+  }
+  const double R = 0.55, mean = windingMean({{R, 0}, {R, d}, {R + d, 0}, {R + d, d}}, section);
+  EXPECT_NEAR(coil2Inductance(0.1, d, 2, 4).low, mean, 2e-5 * mean);
+  for (double s : {0.0, 0.5}) {
+    const double step = s + d;
+    const double mean =
+        windingMean({{a, 0}, {a + step, 0}, {a + 2 * step, 0}, {a + 3 * step, 0}}, radialSection);
+    EXPECT_NEAR(spiralInductance(2 * (a + 3 * step) + d, s, d, 4).low, mean, 2e-5 * mean) << s;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "accurate/AccurateMethods.h"
 #include "accurate/RingInductance.h"
+#include "accurate/TurnPairMutual.h"
 
 namespace tolm::accurate {
 namespace {
@@ -23,8 +24,7 @@ double turnByTurn(const std::vector<Turn>& turns, double wireRadius) {
     sum += arcSelfInductance(turns[i].radius, wireRadius, turns[i].weight);
     for (std::size_t j = i + 1; j < turns.size(); ++j) {
       sum += 2 * turns[i].weight * turns[j].weight *
-             turnsMutual(equivalentFilaments(turns[i].radius, wireRadius),
-                         equivalentFilaments(turns[j].radius, wireRadius), turns[j].z - turns[i].z);
+             turnPairMutual(turns[i].radius, turns[j].radius, turns[j].z - turns[i].z, wireRadius);
     }
   }
   return sum;

@@ -46,7 +46,8 @@ std::vector<Geometry> structures() {
 // low-frequency figure (the loop's strands as rings), reached as f falls.
 TEST(Electrical, LowFrequencyLimit) {
   for (const Geometry& g : structures()) {
-    const ElectricalFigures e = electricalFigures(g, {}, std::vector<double>{frequencyFor(50 * g.d)});
+    const ElectricalFigures e =
+        electricalFigures(g, {}, std::vector<double>{frequencyFor(50 * g.d)});
     EXPECT_NEAR(e.R_dc_ohm, rho * e.wireLength_mm / (pi * g.d * g.d / 4), 1e-12);
     const AtFrequency& low = e.atFrequencies[0];
     // A curved turn's DC current goes as 1/r, which lowers its resistance by (a/R)²/4.
@@ -76,9 +77,8 @@ TEST(Electrical, ThinSkinLimit) {
 TEST(Electrical, VolumeAndSurfaceAgreeWhereTheyMeet) {
   for (const Geometry& g : structures()) {
     if (g.structure == StructureId::Wire) continue;
-    const double gap = g.structure == StructureId::Spiral || g.structure == StructureId::Stub
-                           ? g.s
-                           : g.p - g.d;
+    const double gap =
+        g.structure == StructureId::Spiral || g.structure == StructureId::Stub ? g.s : g.p - g.d;
     const double depth = g.d / 24 * std::min(1.0, gap / (0.67 * g.d));
     const AtFrequency volume = at(g, frequencyFor(depth * 1.0001));
     const AtFrequency surface = at(g, frequencyFor(depth * 0.9999));
@@ -116,8 +116,8 @@ TEST(Electrical, TouchingTurnsTrendWithSkinDepth) {
 TEST(Electrical, SelfCapacitanceFollowsMedhurstsTable) {
   const struct {
     double lD, H;
-  } table[] = {{50, 5.8},  {30, 3.4},  {20, 2.36}, {10, 1.32}, {7, 1.01},  {5, 0.81},
-               {4, 0.72},  {3, 0.61},  {2, 0.50},  {1.5, 0.47}, {1, 0.46}, {0.8, 0.46},
+  } table[] = {{50, 5.8},   {30, 3.4},   {20, 2.36},  {10, 1.32},  {7, 1.01},   {5, 0.81},
+               {4, 0.72},   {3, 0.61},   {2, 0.50},   {1.5, 0.47}, {1, 0.46},   {0.8, 0.46},
                {0.6, 0.48}, {0.5, 0.50}, {0.4, 0.54}, {0.3, 0.60}, {0.2, 0.70}, {0.1, 0.96}};
   for (const auto& row : table) {
     const double D = 10;
@@ -150,8 +150,7 @@ TEST(Electrical, ResonanceAndApparentFigures) {
 
 TEST(Electrical, InputsOutsideTheModel) {
   const Geometry g = coil1(10, 1, 10);
-  for (double f : {0.0, -1.0, 2e12, std::nan("")})
-    EXPECT_THROW(at(g, f), Failure) << f;
+  for (double f : {0.0, -1.0, 2e12, std::nan("")}) EXPECT_THROW(at(g, f), Failure) << f;
   EXPECT_THROW(at(coil1(10, 1, 10, 0.9), 1e6), Failure);
   Conditions hot;
   hot.T_C = 500;

@@ -38,7 +38,8 @@ TEST(RingSolver, ProximityFactorFollowsMedhurstsTable) {
   for (const auto& row : table)
     for (int i = 0; i < 5; ++i) {
       const auto N = std::llround(lengths[i] * 2 * R * row.dp / (2 * a));
-      const PerfectConductor pc = ringPerfectConductor(oneLayer(R, a, 2 * a / row.dp, N), surfacePanels(a, 32));
+      const PerfectConductor pc =
+          ringPerfectConductor(oneLayer(R, a, 2 * a / row.dp, N), surfacePanels(a, 32));
       // The straightened wire's thin-skin resistance is R_s·N·2πR/(2πa).
       const double factor = pc.resistanceFactor / (static_cast<double>(N) * R / a);
       EXPECT_NEAR(factor / row.factor[i], 1, row.dp > 0.55 ? 0.065 : 0.05)

@@ -25,7 +25,7 @@ double frequencyFor(double depth) {
 TEST(SkinEffect, RoundWireFollowsTermansTable) {
   const struct {
     double x, ratio;
-  } table[] = {{1.0, 1.005}, {2.0, 1.078}, {3.0, 1.318}, {4.0, 1.678}, {5.0, 2.043},
+  } table[] = {{1.0, 1.005}, {2.0, 1.078},  {3.0, 1.318},  {4.0, 1.678},  {5.0, 2.043},
                {7.0, 2.743}, {10.0, 3.799}, {20.0, 7.328}, {50.0, 17.93}, {100.0, 35.61}};
   const double a = 0.5;
   for (const auto& row : table) {
@@ -78,7 +78,8 @@ TEST(SkinEffect, TwoWireLineFactorInThinSkin) {
   const double a = 0.5, depth = a / 20;
   const double f = frequencyFor(depth);
   const CrossSection cells = volumeCells(a, depth, 64);
-  const double scale = roundWireImpedance(rho, a, f).real() / isolatedWirePerLength(cells, rho, f).R;
+  const double scale =
+      roundWireImpedance(rho, a, f).real() / isolatedWirePerLength(cells, rho, f).R;
   for (double Dd : {1.2, 1.5, 2.0, 4.0}) {
     const double D = Dd * 2 * a;
     const double line = twoWireLinePerLength(cells, D, rho, f).R * scale;
