@@ -93,6 +93,49 @@ TEST(BestQCommand, WritesATargetAndItsDesignsAsJson) {
   }
 }
 
+// The best design, fed back through tolm calc at the frequency, gives the target within 0.01 %
+// and the Q reported, at several frequencies.
+TEST(BestQCommand, TheBestDesignThroughCalcGivesTheTargetAndTheQ) {
+  struct Target {
+    std::vector<std::string> arguments;
+    double nanohenries;
+    std::string frequency;
+  };
+  const std::vector<Target> targets = {
+      {{"L=300nH", "f=50MHz", "Do_max=10", "length_max=10"}, 300, "f=50MHz"},
+      {{"L=0.5uH", "f=30MHz", "Do_max=12", "length_max=12"}, 500, "f=30MHz"},
+      {{"L=1uH", "f=14MHz", "Do_max=14", "length_max=14"}, 1000, "f=14MHz"},
+      {{"L=150nH", "f=100MHz", "Do_max=8", "length_max=8"}, 150, "f=100MHz"},
+  };
+  for (const Target& target : targets) {
+    std::vector<std::string> arguments = {"coil1", "--best=Q", "--top=1", "--wire=0.8,1",
+                                          "--format=json"};
+    arguments.insert(arguments.end(), target.arguments.begin(), target.arguments.end());
+    const SearchRun run = design(arguments);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const nlohmann::json best = nlohmann::json::parse(run.out)["designs"][0];
+    const nlohmann::json& inputs = best["inputs"];
+    const auto text = [&](const char* key) { return inputs[key].dump(); };
+    std::istringstream in;
+    std::ostringstream out, errors;
+    const std::vector<std::string> calc = {"calc",
+                                           "coil1",
+                                           "Di=" + text("Di_mm"),
+                                           "d=" + text("d_mm"),
+                                           "N=" + text("N"),
+                                           "p=" + text("p_mm"),
+                                           target.frequency,
+                                           "--format=json"};
+    ASSERT_EQ(runSubcommandLine(calc, inductanceMethods(), in, out, errors, "tolm"), 0)
+        << errors.str();
+    const nlohmann::json electrical = nlohmann::json::parse(out.str())["electrical"];
+    SCOPED_TRACE(target.frequency);
+    EXPECT_NEAR(electrical["L_nH"].get<double>(), target.nanohenries, 1e-4 * target.nanohenries);
+    EXPECT_NEAR(electrical["Q"].get<double>(), best["Q"].get<double>(),
+                1e-6 * best["Q"].get<double>());
+  }
+}
+
 TEST(BestQCommand, WritesARowADesignAsCsvAndTheDesignsSideBySideInABatch) {
   const SearchRun rows = design(with(can, {"--format=csv"}));
   EXPECT_EQ(rows.status, 0) << rows.errors;
