@@ -26,6 +26,7 @@ bench: build
 	@./$(BUILD)/tolm_bench $(BENCH_OPTIONS)
 	@./$(BUILD)/tolm_calc_bench $(CALC_BENCH_OPTIONS)
 	@./$(BUILD)/tolm_accurate_times
+	@./$(BUILD)/tolm_frequency_times
 	@./$(BUILD)/tolm_design_bench $(DESIGN_BENCH_OPTIONS)
 	@./$(BUILD)/tolm_plot_bench $(PLOT_BENCH_OPTIONS)
 

@@ -2,23 +2,26 @@
 
 #include <variant>
 
+#include "cli/args/FrequencyUnit.h"
 #include "cli/args/InductanceUnit.h"
 #include "cli/args/LengthUnit.h"
 
 namespace tolm {
 
-// The unit a value was written in: a length's or an inductance's.
-using FieldUnit = std::variant<LengthUnit, InductanceUnit>;
+// The unit a value was written in: a length's, an inductance's or a frequency's.
+using FieldUnit = std::variant<LengthUnit, InductanceUnit, FrequencyUnit>;
 
 // The amount in the field's own unit, millimetres or nanohenries, in double precision.
 inline double toFieldUnits(double amount, const FieldUnit& unit) {
   if (const auto* length = std::get_if<LengthUnit>(&unit)) return toMillimetres(amount, *length);
+  if (const auto* frequency = std::get_if<FrequencyUnit>(&unit)) return toHertz(amount, *frequency);
   return toNanohenries(amount, std::get<InductanceUnit>(unit));
 }
 
-// Millimetres and nanohenries are stored as the value prompt stores a number.
+// Millimetres, nanohenries and hertz are stored as the value prompt stores a number.
 inline bool isFieldsOwnUnit(const FieldUnit& unit) {
-  return unit == FieldUnit{LengthUnit::Millimetre} || unit == FieldUnit{InductanceUnit::Nanohenry};
+  return unit == FieldUnit{LengthUnit::Millimetre} ||
+         unit == FieldUnit{InductanceUnit::Nanohenry} || unit == FieldUnit{FrequencyUnit::Hertz};
 }
 
 }  // namespace tolm

@@ -68,6 +68,11 @@ std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind, LengthUn
     return length && unitless != LengthUnit::Millimetre ? std::optional<FieldUnit>(unitless)
                                                         : std::nullopt;
   if (kind == ValueKind::Number) throw UsageError("takes no unit");
+  if (kind == ValueKind::Frequency) {
+    if (const std::optional<FrequencyUnit> found = findFrequencyUnit(unit)) return *found;
+    throw UsageError("unknown unit: " + std::string(unit) + " (" + std::string(frequencyUnitNames) +
+                     ")");
+  }
   if (kind == ValueKind::Inductance) {
     if (const std::optional<InductanceUnit> found = findInductanceUnit(unit)) return *found;
     throw unknownUnit(unit, inductanceUnitNames, {"pH", "nH", "uH", "mH", "H"});
@@ -149,6 +154,28 @@ ValueRange readValueOrRange(std::string_view text, ValueKind kind, LengthUnit un
   const std::string form = "a range is START:STOP or START:STOP:STEP";
   const auto second = text.find(':', first + 1);
   if (second != text.npos && text.find(':', second + 1) != text.npos) throw UsageError(form);
+  if (kind == ValueKind::Frequency) {
+    // Each part of a frequency range may carry its unit; one without takes the last part's.
+    std::vector<std::string_view> parts{text.substr(0, first)};
+    if (second == text.npos) {
+      parts.push_back(text.substr(first + 1));
+    } else {
+      parts.push_back(text.substr(first + 1, second - first - 1));
+      parts.push_back(text.substr(second + 1));
+    }
+    const Amount last = readAmount(parts.back());
+    const std::optional<FieldUnit> lastUnit = unitFor(last.unit, kind, unitless);
+    std::vector<double> hertz;
+    for (std::string_view part : parts) {
+      const Amount amount = readAmount(part);
+      if (!hasDigit(amount.digits)) throw UsageError(form);
+      const std::optional<FieldUnit> unit =
+          amount.unit.empty() ? lastUnit : unitFor(amount.unit, kind, unitless);
+      hertz.push_back(unit ? toFieldUnits(amount.number.wide, *unit) : amount.number.wide);
+    }
+    const double step = parts.size() == 3 ? hertz[2] : (lastUnit ? toFieldUnits(1, *lastUnit) : 1);
+    return ValueRange(hertz[0], hertz[1], step, std::nullopt);
+  }
   const auto plainPart = [&](std::string_view part) {
     const Amount amount = readAmount(part);
     if (!amount.unit.empty())

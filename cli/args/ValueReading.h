@@ -13,6 +13,7 @@ enum class ValueKind {
   WireDiameter,  // a length, or an AWG gauge such as 22awg
   Number,        // no unit: turns, ratios
   Inductance,    // nH (the default), uH or µH, mH
+  Frequency,     // Hz (the default), kHz, MHz, GHz
 };
 
 // Reads a value as the value prompt reads its number, followed by an optional unit. A plain
@@ -24,7 +25,8 @@ InputValue readValue(std::string_view text, ValueKind kind,
                      LengthUnit unitless = LengthUnit::Millimetre);
 
 // A value as above, or a range START:STOP:STEP whose unit, if any, follows STEP and applies to
-// all three ("10:20:0.5cm"; gauges count as plain numbers there, 0000 being -3).
+// all three ("10:20:0.5cm"; gauges count as plain numbers there, 0000 being -3). A frequency's
+// START and STOP may carry units of their own ("1MHz:30MHz:500kHz").
 ValueRange readValueOrRange(std::string_view text, ValueKind kind,
                             LengthUnit unitless = LengthUnit::Millimetre);
 

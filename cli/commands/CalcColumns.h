@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "accurate/Inductance.h"
 #include "cli/args/InputField.h"
 #include "cli/args/InputValue.h"
+#include "cli/commands/ElectricalOptions.h"
 #include "cli/commands/OptionChoice.h"
 #include "cli/output/ColumnSet.h"
 #include "formulas/Calculations.h"
@@ -25,6 +27,13 @@ struct ComputedDesign {
   std::string failure;
   std::optional<accurate::Inductance> accurate;
   std::string accurateFailure;  // in words, when the accurate methods ran and gave no value
+  // With electrical options: the figures, or why there are none; whether the turns are spaced
+  // (p > d), where the classic formula's close winding does not hold.
+  std::optional<frequency::ElectricalFigures> electrical;
+  std::string electricalFailure;
+  bool spaced = false;
+  std::vector<float> electricalInputs;  // as given, in the order of the electrical inputs
+  double temperature = 20;              // °C
 };
 
 // The columns of a structure's designs, read from the field table, each with how a computed
@@ -35,7 +44,12 @@ struct ComputedDesign {
 // the classic result is outside its formula's range, and the accurate methods' failure.
 class CalcColumns {
  public:
-  explicit CalcColumns(StructureId structure, MethodOption method = MethodOption::Classic);
+  // With electrical options the inputs go on with the electrical ones (ElectricalOptions.h) and
+  // the record with the electrical figures; the accurate high-frequency figure is then the
+  // perfect conductor's limit of the field solution, and a spaced winding's accurate figure its
+  // own.
+  explicit CalcColumns(StructureId structure, MethodOption method = MethodOption::Classic,
+                       std::optional<ElectricalOptions> electrical = std::nullopt);
   // The columns' values are read through this object, which stays where it was made.
   CalcColumns(const CalcColumns&) = delete;
   CalcColumns& operator=(const CalcColumns&) = delete;
@@ -48,6 +62,12 @@ class CalcColumns {
   const ColumnSet<ComputedDesign>& record() const { return record_; }
   const ColumnSet<ComputedDesign>& batch() const { return batch_; }
 
+  // The frequencies a sweep of f= will ask for, so that each geometry's figures at all of them
+  // come from one solution (its matrices do not depend on f).
+  void setSweepFrequencies(std::vector<double> frequencies) {
+    sweepFrequencies_ = std::move(frequencies);
+  }
+
   // Computes the design from its input values, in the order of inputs().
   void compute(const std::vector<InputValue>& inputValues, ComputedDesign& design) const;
 
@@ -58,12 +78,23 @@ class CalcColumns {
   void computeAccurate(const accurate::AccurateInputs& inputs, ComputedDesign& design) const;
   // The accurate methods' inputs: each value as written, in double precision.
   accurate::AccurateInputs writtenInputs(const std::vector<InputValue>& inputValues) const;
+  ColumnSet<ComputedDesign> electricalResults() const;
+  void computeElectrical(const std::vector<InputValue>& inputValues, ComputedDesign& design) const;
+  frequency::ElectricalFigures sweptFigures(const frequency::Geometry& geometry,
+                                            const frequency::Conditions& conditions,
+                                            double f) const;
 
   StructureId structure_;
   MethodOption method_;
   std::vector<const FieldDescription*> inputFields_;
   const FieldDescription* inductance_;
   std::vector<InputField> inputs_;
+  std::optional<ElectricalOptions> electrical_;
+  std::size_t electricalFirst_ = 0;  // the first electrical input
+  std::vector<bool> electricalNamed_;
+  std::vector<double> sweepFrequencies_;
+  // The figures of the sweep's geometries at all its frequencies, by geometry and conditions.
+  mutable std::map<std::vector<double>, frequency::ElectricalFigures> sweepFigures_;
   ColumnSet<ComputedDesign> record_, batch_;
 };
 

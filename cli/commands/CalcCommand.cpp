@@ -1,5 +1,6 @@
 #include "cli/commands/CalcCommand.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,19 +21,39 @@
 namespace tolm {
 namespace {
 
+// The frequencies of a sweep with f=, each once, in their order.
+std::vector<double> sweptFrequencies(const ArgumentSweep& sweep, const CalcColumns& columns) {
+  std::vector<double> frequencies;
+  const std::vector<InputField>& inputs = columns.inputs();
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i].kind != ValueKind::Frequency || !sweep.given(i)) continue;
+    sweep.forEach([&](const std::vector<InputValue>& values) {
+      const double f = values[i].written;
+      if (std::find(frequencies.begin(), frequencies.end(), f) == frequencies.end())
+        frequencies.push_back(f);
+    });
+  }
+  return frequencies;
+}
+
 // The inputs, their lengths without a unit in the one --unit names.
 std::vector<InputField> inputsOf(const CalcRequest& request, const CalcColumns& columns) {
   return withUnitless(columns.inputs(),
                       request.unit.empty() ? LengthUnit::Millimetre : readUnitless(request.unit));
 }
 
-ExitStatus runDesigns(const CalcRequest& request, const CalcColumns& columns, OutputFormat format,
+ExitStatus runDesigns(const CalcRequest& request, CalcColumns& columns, OutputFormat format,
                       const std::optional<PlotRequest>& plot, PlotPort* plots, std::ostream& out,
                       std::ostream& errors, const std::string& command) {
   const ArgumentSweep sweep(std::span(request.arguments).subspan(1), inputsOf(request, columns),
                             [&](const std::string& name) {
                               return notAnInputOf(columns.structure(), columns.inputs(), name);
                             });
+  // A frequency sweep of a few hundred values at most shares each geometry's solution.
+  if (sweep.count() <= 100000) {
+    std::vector<double> frequencies = sweptFrequencies(sweep, columns);
+    if (frequencies.size() <= 500) columns.setSweepFrequencies(std::move(frequencies));
+  }
   const std::vector<OutputColumn>& outputColumns = columns.record().columns();
   std::optional<SweepChart> chart;
   if (plot) chart.emplace(sweepChartOf(sweep, outputColumns, *plot));
@@ -71,14 +92,19 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
     const OutputFormat format = readOutputFormat(request.format, request.batch);
-    const CalcColumns columns(
+    CalcRequest designs = request;
+    std::optional<ElectricalOptions> electrical = takeElectricalOptions(designs.arguments);
+    if (electrical && request.batch)
+      throw UsageError("the electrical inputs are given as NAME=VALUE, not with --batch");
+    CalcColumns columns(
         structure,
         readMethodOption(request.method,
                          {MethodOption::Classic, MethodOption::Accurate, MethodOption::Both},
-                         MethodOption::Both));
+                         MethodOption::Both),
+        std::move(electrical));
     const std::optional<PlotRequest> plot = readPlotRequest(request.plot);
     if (!request.batch)
-      return runDesigns(request, columns, format, plot, plots, out, errors, command);
+      return runDesigns(designs, columns, format, plot, plots, out, errors, command);
     if (plot) throw UsageError("--plot draws a sweep, not a batch");
     ComputedDesign design;
     BatchDesigns batch{inputsOf(request, columns), columns.batch().columns(),

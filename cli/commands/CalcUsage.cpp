@@ -72,6 +72,15 @@ std::string calcUsageText(std::string_view programName) {
           "A range START:STOP:STEP, or START:STOP by 1, its unit at its end, gives a design\n"
           "for each value; several ranges give every combination, at most 1000000.\n"
           "\n"
+          "Electrical inputs add the wire's figures: p=PITCH (loop and coils: turn\n"
+          "centres p apart, at least d), f=FREQUENCY (Hz, kHz, MHz or GHz; a range may\n"
+          "carry its unit at each end, as in f=1MHz:30MHz:1MHz), T=CELSIUS (20),\n"
+          "material=copper or aluminium, eps_former= (coils: the former's permittivity,\n"
+          "1) and eps_ins= (multilayer coil: the insulation's, 3.5). Without f: the wire\n"
+          "length, its DC resistance, the self-capacitance and resonance; with f also L,\n"
+          "R, X, Q, skin depth, proximity factor and the terminals' L and Q at f. Not\n"
+          "with --batch.\n"
+          "\n"
           "  --format=FORMAT  text (the default: a block a design, for people), text-line\n"
           "                   (one line a design, for scripts), json (JSON Lines) or csv\n"
           "  --method=METHOD  both (the default): the classic formula's results, then the\n"
@@ -105,6 +114,7 @@ std::string calcUsageText(std::string_view programName) {
   for (const std::string_view example : examples)
     text += "  " + calc + " " + std::string(example) + "\n";
   text += "  " + calc + " coil2 Di=10 l=2 d=1 N=50 --method=classic\n";
+  text += "  " + calc + " coil1 Di=20 d=1 N=15 p=1.5 f=1MHz:30MHz:1MHz\n";
   text += "  printf 'Di,N\\n10,20\\n' | " + calc +
           " coil1 --batch d=1\n"
           "\n"

@@ -74,8 +74,11 @@ ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::o
       sweep, run.format, columns.columns(), isText(run.format) ? lineBlock : fieldLine,
       isText(run.format) ? errorLineOf : fieldLine,
       [&](const std::vector<InputValue>& inputValues, OutputRecord& record) {
-        const SolvedTarget target =
+        SolvedTarget target =
             solveTarget(run.columns.problemOf(inputValues), run.method, run.methods);
+        if (const std::optional<DesignElectrical> electrical =
+                run.columns.electricalOf(inputValues))
+          addElectricalFigures(target, *electrical);
         columns.fill(target, record);
         return !target.outcome;
       },
@@ -96,13 +99,17 @@ ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& meth
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
     const FieldDescription& unknown = readUnknown(structure, request.solve);
+    DesignRequest targets = request;
+    std::optional<ElectricalOptions> electrical = takeElectricalOptions(targets.arguments);
+    if (electrical && request.batch)
+      throw UsageError("the electrical inputs are given as NAME=VALUE, not with --batch");
     const DesignRun run{structure,
                         unknown,
                         readMethod(request.method),
                         readOutputFormat(request.format, request.batch),
                         methods,
-                        TargetColumns(structure, unknown)};
-    if (!request.batch) return runTargets(request, run, out, errors, command);
+                        TargetColumns(structure, unknown, std::move(electrical))};
+    if (!request.batch) return runTargets(targets, run, out, errors, command);
     BatchDesigns batch{inputsOf(request, run), run.columns.batch().columns(),
                        [&](const std::vector<InputValue>& inputs, OutputRecord& results) {
                          run.columns.batch().fill(

@@ -80,6 +80,7 @@ void appendDesigns(std::string& text, const SolvedTarget& target) {
                          methodName(target.method) + " method";
   if (!target.outcome->solution.exact) solution += ", where the inductance steps across the target";
   appendLine(text, solution);
+  std::size_t index = 0;
   for (const PracticalDesign& design : target.outcome->designs) {
     const std::string label = "  " + assignment(unknown.of(design.values)) + ": ";
     const std::string indent(displayWidth(label), ' ');
@@ -98,6 +99,12 @@ void appendDesigns(std::string& text, const SolvedTarget& target) {
         appendLine(text, indent + *sentence, indent.size() + 2);
     if (design.winding)
       appendLine(text, indent + windingText(problem.structure, *design.winding), indent.size() + 2);
+    if (index < target.electrical.size())
+      appendLine(text,
+                 indent + electricalText(target.electrical[index],
+                                         [](double x) { return readableNumber(x, figureDigits); }),
+                 indent.size() + 2);
+    ++index;
   }
 }
 

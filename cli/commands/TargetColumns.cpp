@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "cli/args/UsageError.h"
 #include "cli/commands/TargetBlock.h"
 #include "cli/commands/TargetText.h"
 
@@ -43,13 +44,23 @@ OutputValue optionalSingle(const std::optional<double>& value) {
 
 }  // namespace
 
-TargetColumns::TargetColumns(StructureId structure, const FieldDescription& unknown)
-    : structure_(structure), unknown_(unknown) {
+TargetColumns::TargetColumns(StructureId structure, const FieldDescription& unknown,
+                             std::optional<ElectricalOptions> electrical)
+    : structure_(structure), unknown_(unknown), electrical_(std::move(electrical)) {
   inputs_.push_back(inputFieldOf(inductanceOf(structure)));
   for (const FieldDescription& field : fieldsOf(structure)) {
     if (!field.isInput() || &field == &unknown) continue;
     knownFields_.push_back(&field);
     inputs_.push_back(inputFieldOf(field));
+  }
+  electricalFirst_ = inputs_.size();
+  if (electrical_) {
+    // Designs are close-wound: of the electrical inputs, only the frequency and the temperature.
+    for (const std::string& name : electrical_->named)
+      if (name != "f" && name != "T")
+        throw UsageError(name + ": tolm design takes f, T and material of the electrical inputs");
+    for (const InputField& input : electricalInputs(structure))
+      if (input.symbol == "f" || input.symbol == "T") inputs_.push_back(input);
   }
 
   const std::string unknownKey = fieldKey(std::string(unknown.symbol), std::string(unknown.unit));
@@ -166,6 +177,37 @@ ColumnSet<SolvedTarget> TargetColumns::designColumns(std::size_t index) const {
     columns.add(both("outer_diameter_mm", {"winding", "outer_diameter_mm"}),
                 ofWinding([](const Winding& w) { return single(w.outerDiameter); }));
   }
+  if (electrical_) {
+    const auto ofElectrical = [index](auto read) {
+      return [index, read](const SolvedTarget& target) -> OutputValue {
+        if (index >= target.electrical.size()) return {};
+        const SolvedTarget::Electrical& e = target.electrical[index];
+        return read(e);
+      };
+    };
+    using E = SolvedTarget::Electrical;
+    columns.add(both("electrical_R_ohm", {"electrical", "R_ohm"}), ofElectrical([](const E& e) {
+                  return e.at ? OutputValue{e.at->R_ohm} : OutputValue{};
+                }));
+    columns.add(both("electrical_Q", {"electrical", "Q"}), ofElectrical([](const E& e) {
+                  return e.at ? OutputValue{e.at->Q} : OutputValue{};
+                }));
+    columns.add(both("electrical_SRF_MHz", {"electrical", "SRF_MHz"}), ofElectrical([](const E& e) {
+                  return e.at ? OutputValue{e.resonance.SRF_Hz / 1e6} : OutputValue{};
+                }));
+    columns.add(
+        both("electrical_SRF_estimate", {"electrical", "SRF_estimate"}),
+        ofElectrical([](const E& e) {
+          return e.at ? OutputValue{e.resonance.resonanceEstimate || e.resonance.resonanceBound}
+                      : OutputValue{};
+        }));
+    columns.add(both("electrical_estimate", {"electrical", "estimate"}),
+                ofElectrical(
+                    [](const E& e) { return e.at ? OutputValue{e.at->estimate} : OutputValue{}; }));
+    columns.add(both("electrical_failure", {"electrical", "failure"}), ofElectrical([](const E& e) {
+                  return e.failure.empty() ? OutputValue{} : OutputValue{e.failure};
+                }));
+  }
   // A method that has no figure for the design says why.
   columns.add(both("note", {"note"}), ofDesign(index, [](const PracticalDesign& design) {
                 std::string note;
@@ -176,6 +218,24 @@ ColumnSet<SolvedTarget> TargetColumns::designColumns(std::size_t index) const {
                 return note.empty() ? OutputValue{} : OutputValue{note};
               }));
   return columns;
+}
+
+std::optional<DesignElectrical> TargetColumns::electricalOf(
+    const std::vector<InputValue>& inputValues) const {
+  if (!electrical_) return std::nullopt;
+  const std::vector<InputField> inputs(
+      inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_), inputs_.end());
+  std::vector<bool> named;
+  std::vector<double> values;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    bool given = false;
+    for (const std::string& name : electrical_->named) given = given || name == inputs[i].symbol;
+    named.push_back(given);
+    values.push_back(inputValues[electricalFirst_ + i].written);
+  }
+  const ElectricalValues read = readElectricalValues(structure_, inputs, named, values);
+  if (!read.f) throw UsageError("the electrical figures of tolm design need a frequency f");
+  return DesignElectrical{electrical_->material, *read.f, read.T};
 }
 
 DesignProblem TargetColumns::problemOf(const std::vector<InputValue>& inputValues) const {

@@ -71,6 +71,7 @@ std::string designLines(const SolvedTarget& target) {
   if (!target.outcome) return {};
   const DesignProblem& problem = target.problem;
   std::string lines;
+  std::size_t index = 0;
   for (const PracticalDesign& design : target.outcome->designs) {
     lines += "  " + assignment(*problem.unknown, problem.unknown->of(design.values)) +
              ": L = " + figure(design.accurate, "accurate") + ", " +
@@ -79,6 +80,9 @@ std::string designLines(const SolvedTarget& target) {
       lines += ", " + std::string(*design.errorPercent > 0 ? "+" : "") +
                number(*design.errorPercent) + " % from the target";
     if (design.winding) lines += "; " + windingText(problem.structure, *design.winding);
+    if (index < target.electrical.size())
+      lines += "; " + electricalText(target.electrical[index], number);
+    ++index;
     lines += '\n';
   }
   return lines;

@@ -72,7 +72,7 @@ std::string designHeading(const std::vector<OutputColumn>& columns, const Output
 
 std::string designBlock(const std::vector<OutputColumn>& columns, const OutputRecord& record) {
   std::string classic, failure, accurateFailure;
-  std::vector<std::string> notes, accurate;
+  std::vector<std::string> notes, accurate, electrical;
   std::optional<double> classicError;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const OutputColumn& column = columns[i];
@@ -98,6 +98,9 @@ std::string designBlock(const std::vector<OutputColumn>& columns, const OutputRe
       case ColumnRole::AccurateFailure:
         accurateFailure = readable(column, value);
         break;
+      case ColumnRole::Electrical:
+        electrical.push_back(readable(column, value));
+        break;
       default:
         break;
     }
@@ -122,6 +125,7 @@ std::string designBlock(const std::vector<OutputColumn>& columns, const OutputRe
     if (const std::optional<std::string> sentence = classicErrorSentence(*classicError))
       appendLine(text, "  " + *sentence);
   }
+  for (const std::string& line : electrical) appendLine(text, "  " + line);
   text.pop_back();  // the layout ends the record's last line
   return text;
 }

@@ -20,6 +20,7 @@ enum class ColumnRole {
   Flag,             // true or false in CSV and JSON; a note says it on the text line
   AccurateFailure,  // why they give no value, in words
   Lines,            // whole lines of words, for the text format only
+  Electrical,       // a line of words below the design's text line, for the text format only
   ErrorLine,        // the one line a failure is named by on the error stream, in text only
 };
 

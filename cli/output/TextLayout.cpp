@@ -29,7 +29,8 @@ void appendPart(std::string& line, const std::string& part, std::string_view sep
 }  // namespace
 
 std::string fieldLine(const std::vector<OutputColumn>& columns, const OutputRecord& record) {
-  std::string line, inputs, results, notes, failure, accurate, accurateFailure, classicError;
+  std::string line, inputs, results, notes, failure, accurate, accurateFailure, classicError,
+      electrical;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const OutputValue& value = record[i];
     if (std::holds_alternative<std::monostate>(value)) continue;
@@ -68,6 +69,9 @@ std::string fieldLine(const std::vector<OutputColumn>& columns, const OutputReco
       case ColumnRole::AccurateFailure:
         accurateFailure = valueText(value);
         break;
+      case ColumnRole::Electrical:
+        electrical += "\n  " + valueText(value);
+        break;
       case ColumnRole::Guarded:
       case ColumnRole::Flag:
       case ColumnRole::Lines:
@@ -86,7 +90,7 @@ std::string fieldLine(const std::vector<OutputColumn>& columns, const OutputReco
   if (!accurate.empty()) appendPart(outcome, "accurate: " + accurate, "; ");
   if (!accurateFailure.empty()) appendPart(outcome, "accurate failed: " + accurateFailure, "; ");
   appendPart(outcome, classicError, "; ");
-  return line + outcome;
+  return line + outcome + electrical;
 }
 
 std::string lineBlock(const std::vector<OutputColumn>& columns, const OutputRecord& record) {

@@ -1,0 +1,511 @@
+#include "frequency/RingSolver.h"
+
+#include <Eigen/Dense>
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <tuple>
+
+#include "accurate/CoaxialCircles.h"
+#include "accurate/Inductance.h"
+
+namespace tolm::frequency {
+
+namespace {
+
+using Eigen::MatrixXcd;
+using Eigen::MatrixXd;
+using Eigen::VectorXcd;
+using Eigen::VectorXd;
+using Complex = std::complex<double>;
+
+// Turns that share one current distribution: consecutive turns of a row.
+struct Group {
+  double R, z0, pitch;
+  long long count;
+  double weight;
+};
+
+// The blocks a row is cut into: single turns near the ends, then blocks doubling towards the
+// middle, symmetric end for end.
+std::vector<long long> blockSizes(long long count, const RingResolution& resolution) {
+  if (count <= resolution.directTurns) return std::vector<long long>(count, 1);
+  std::vector<long long> left;
+  long long remaining = count, size = 1;
+  while (remaining > 2 * size) {
+    left.push_back(size);
+    remaining -= 2 * size;
+    if (static_cast<int>(left.size()) >= resolution.endTurns) size *= 2;
+  }
+  std::vector<long long> sizes = left;
+  sizes.push_back(remaining);
+  sizes.insert(sizes.end(), left.rbegin(), left.rend());
+  return sizes;
+}
+
+std::vector<Group> groupsOf(const RingWinding& winding, const RingResolution& resolution) {
+  std::vector<Group> groups;
+  for (const TurnRow& row : winding.rows) {
+    long long start = 0;
+    for (long long size : blockSizes(row.count, resolution)) {
+      groups.push_back(
+          {row.R, row.z0 + static_cast<double>(start) * row.pitch, row.pitch, size, row.weight});
+      start += size;
+    }
+  }
+  return groups;
+}
+
+}  // namespace
+
+long long distributionCount(const RingWinding& winding, const RingResolution& resolution) {
+  long long count = 0;
+  for (const TurnRow& row : winding.rows)
+    count += static_cast<long long>(blockSizes(row.count, resolution).size());
+  return count;
+}
+
+RingResolution resolutionFor(const RingWinding& winding, long long budget) {
+  RingResolution resolution;
+  while (distributionCount(winding, resolution) > budget && resolution.endTurns > 2) {
+    resolution.endTurns = resolution.endTurns * 2 / 3;
+    resolution.directTurns = 2 * resolution.endTurns + 4;
+  }
+  return resolution;
+}
+
+namespace {
+
+// The group each group reflects onto in the winding's mid-plane, or an empty list when the
+// winding is not symmetric.
+std::vector<int> mirrorGroups(const std::vector<Group>& groups) {
+  auto centre = [](const Group& g) {
+    return g.z0 + static_cast<double>(g.count - 1) * g.pitch / 2;
+  };
+  double zmin = centre(groups.front()), zmax = zmin, scale = 0;
+  for (const Group& g : groups) {
+    zmin = std::min(zmin, g.z0);
+    zmax = std::max(zmax, g.z0 + static_cast<double>(g.count - 1) * g.pitch);
+    scale = std::max(scale, g.R);
+  }
+  const double tolerance = 1e-9 * std::max(scale, zmax - zmin);
+  const double mid = (zmin + zmax) / 2;
+  std::vector<int> mirror(groups.size(), -1);
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    const double z = 2 * mid - centre(groups[i]);
+    for (std::size_t k = groups.size(); k-- > 0;) {
+      const Group& other = groups[k];
+      if (std::abs(centre(other) - z) < tolerance && std::abs(other.R - groups[i].R) < tolerance &&
+          other.count == groups[i].count && other.weight == groups[i].weight) {
+        mirror[i] = static_cast<int>(k);
+        break;
+      }
+    }
+    if (mirror[i] < 0) return {};
+  }
+  return mirror;
+}
+
+// An element is a cell of a group; an orbit of the mirror reflection holds an element and its
+// image, or an element that is its own image. Each orbit carries one current in all its members.
+struct Element {
+  int group, cell;
+};
+struct Orbit {
+  std::array<Element, 2> members;
+  int size;  // 1 or 2
+};
+struct GroupOrbit {
+  std::array<int, 2> groups;
+  int size;
+  std::vector<Orbit> orbits;
+};
+
+std::vector<GroupOrbit> orbitsOf(const std::vector<Group>& groups, const CrossSection& section) {
+  const std::vector<int> mirror = mirrorGroups(groups);
+  const int nc = static_cast<int>(section.cells.size());
+  std::vector<GroupOrbit> result;
+  std::vector<char> done(groups.size(), 0);
+  for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
+    if (done[g]) continue;
+    const int m = mirror.empty() ? -1 : mirror[g];
+    GroupOrbit orbit{{g, m}, m < 0 || m == g ? 1 : 2, {}};
+    done[g] = 1;
+    if (m >= 0) done[m] = 1;
+    for (int c = 0; c < nc; ++c) {
+      const int image = section.cells[c].mirror;
+      if (m < 0) {
+        orbit.orbits.push_back({{{{g, c}, {g, c}}}, 1});
+      } else if (m != g) {
+        orbit.orbits.push_back({{{{g, c}, {m, image}}}, 2});
+      } else if (c <= image) {
+        orbit.orbits.push_back({{{{g, c}, {g, image}}}, c == image ? 1 : 2});
+      }
+    }
+    result.push_back(std::move(orbit));
+  }
+  return result;
+}
+
+// The number of pairs (i, k), i < n1, k < n2, with k - i = D.
+double multiplicity(long long n1, long long n2, double D) {
+  return std::max(0.0, std::min({static_cast<double>(n1) + D, static_cast<double>(n2) - D,
+                                 static_cast<double>(n1), static_cast<double>(n2)}));
+}
+
+// What two groups' cells need: the offsets of their near turn pairs with their multiplicities,
+// and the sum over the far pairs of Maxwell's mutual inductance on a 3 x 3 x 3 stencil of the
+// two radii and the axial offset (steps of the wire radius), for the quadratic interpolation.
+struct NearTurns {
+  double dz, count;
+  const MatrixXd* cells = nullptr;  // the cells' partial inductances at this offset
+};
+struct PairData {
+  std::vector<NearTurns> near;
+  std::array<double, 27> far{};
+  bool hasFar = false;
+};
+
+constexpr double gaussNodes[] = {-0.9602898564975363, -0.7966664774136267, -0.5255324099163290,
+                                 -0.1834346424956498, 0.1834346424956498,  0.5255324099163290,
+                                 0.7966664774136267,  0.9602898564975363};
+constexpr double gaussWeights[] = {0.1012285362903763, 0.2223810344533745, 0.3137066458778873,
+                                   0.3626837833783620, 0.3626837833783620, 0.3137066458778873,
+                                   0.2223810344533745, 0.1012285362903763};
+
+class PairBuilder {
+ public:
+  PairBuilder(double h, double nearDistance) : h_(h), nearDistance_(nearDistance) {}
+
+  PairData build(const Group& g1, const Group& g2) const {
+    PairData data;
+    const double base = g2.z0 - g1.z0;
+    const double p = g1.count > 1 ? g1.pitch : (g2.count > 1 ? g2.pitch : 1.0);
+    const double dR = std::abs(g2.R - g1.R);
+    const double lo = -static_cast<double>(g1.count - 1), hi = static_cast<double>(g2.count - 1);
+    // The offsets D whose turns are near: |base + D·p| < zNear.
+    double nearLo = hi + 1, nearHi = hi;
+    if (dR < nearDistance_) {
+      const double zNear = std::sqrt(nearDistance_ * nearDistance_ - dR * dR);
+      nearLo = std::max(lo, std::ceil((-zNear - base) / p));
+      nearHi = std::min(hi, std::floor((zNear - base) / p));
+      if (std::abs(base + nearLo * p) >= zNear) ++nearLo;
+      if (std::abs(base + nearHi * p) >= zNear) --nearHi;
+    }
+    for (double D = nearLo; D <= nearHi; ++D)
+      data.near.push_back({base + D * p, multiplicity(g1.count, g2.count, D)});
+    auto farRange = [&](double a, double b) {
+      if (a > b) return;
+      // The multiplicity is linear between its kinks.
+      std::vector<double> cuts{a};
+      for (double kink : {0.0, hi + lo})
+        if (kink > a && kink < b) cuts.push_back(kink);
+      cuts.push_back(b);
+      std::sort(cuts.begin(), cuts.end());
+      for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const bool first = i == 0;
+        sumRange(data, g1, g2, base, p, first ? cuts[i] : cuts[i] + 1, cuts[i + 1]);
+      }
+    };
+    if (nearLo > nearHi) {
+      farRange(lo, hi);
+    } else {
+      farRange(lo, nearLo - 1);
+      farRange(nearHi + 1, hi);
+    }
+    return data;
+  }
+
+ private:
+  void add(PairData& data, const Group& g1, const Group& g2, double dz, double weight) const {
+    data.hasFar = true;
+    int k = 0;
+    for (int i = -1; i <= 1; ++i)
+      for (int j = -1; j <= 1; ++j)
+        for (int l = -1; l <= 1; ++l)
+          data.far[k++] +=
+              weight * accurate::coaxialCirclesMutual(g1.R + i * h_, g2.R + j * h_, dz + l * h_);
+  }
+
+  // The sum over D = a .. b of the multiplicity times the mutual inductances, term by term for a
+  // short range, else by Euler-Maclaurin: the integral (Gauss-Legendre on panels no longer than
+  // their distance from the nearest turn), half the end terms and the first derivative terms.
+  void sumRange(PairData& data, const Group& g1, const Group& g2, double base, double p, double a,
+                double b) const {
+    if (a > b) return;
+    // The multiplicity is linear on the range; its own line serves just beyond the ends.
+    const double wa = multiplicity(g1.count, g2.count, a);
+    const double slope = b > a ? (multiplicity(g1.count, g2.count, b) - wa) / (b - a) : 0;
+    auto weight = [&](double D) { return wa + slope * (D - a); };
+    if (b - a < 40) {
+      for (double D = a; D <= b; ++D) add(data, g1, g2, base + D * p, weight(D));
+      return;
+    }
+    add(data, g1, g2, base + a * p, weight(a) / 2);
+    add(data, g1, g2, base + b * p, weight(b) / 2);
+    const double step = 0.5;
+    for (double end : {a, b}) {
+      const double sign = end == a ? -1.0 / 12 : 1.0 / 12;
+      add(data, g1, g2, base + (end + step) * p, sign * weight(end + step) / (2 * step));
+      add(data, g1, g2, base + (end - step) * p, -sign * weight(end - step) / (2 * step));
+    }
+    const double singular = -base / p;
+    const double dR = std::abs(g2.R - g1.R) / p;
+    std::vector<std::pair<double, double>> panels{{a, b}};
+    while (!panels.empty()) {
+      const auto [u, v] = panels.back();
+      panels.pop_back();
+      const double gap = std::max({0.0, u - singular, singular - v});
+      if (v - u > std::max(1.0, std::hypot(gap, dR))) {
+        const double mid = (u + v) / 2;
+        panels.emplace_back(u, mid);
+        panels.emplace_back(mid, v);
+        continue;
+      }
+      for (int n = 0; n < 8; ++n) {
+        const double D = (u + v) / 2 + gaussNodes[n] * (v - u) / 2;
+        add(data, g1, g2, base + D * p, gaussWeights[n] * (v - u) / 2 * weight(D));
+      }
+    }
+  }
+
+  double h_;
+  double nearDistance_;
+};
+
+double lagrange(int i, double t) {
+  return i == 0 ? t * (t - 1) / 2 : i == 1 ? 1 - t * t : t * (t + 1) / 2;
+}
+
+class Kernel {
+ public:
+  Kernel(const CrossSection& section) : section_(section), h_(section.radius) {}
+
+  // The partial inductance between cell c1 of every turn of g1 and cell c2 of every turn of g2.
+  double inductance(const Group& g1, int c1, const Group& g2, int c2, bool sameGroup,
+                    const PairData& pair) const {
+    const Cell& a = section_.cells[c1];
+    const Cell& b = section_.cells[c2];
+    double sum = 0;
+    for (const NearTurns& turns : pair.near) sum += turns.count * (*turns.cells)(c1, c2);
+    if (pair.hasFar) {
+      const double u = a.x / h_, v = b.x / h_, w = (b.y - a.y) / h_;
+      int k = 0;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          const double lij = lagrange(i, u) * lagrange(j, v);
+          for (int l = 0; l < 3; ++l) sum += pair.far[k++] * lij * lagrange(l, w);
+        }
+    }
+    return (sameGroup ? g1.weight : g1.weight * g2.weight) * sum;
+  }
+
+  // The resistance of the cell of one turn of the group per unit rho (volume cells) or per unit
+  // R_s (panels).
+  double resistance(const Group& g, int c) const {
+    const Cell& cell = section_.cells[c];
+    return g.weight * 2 * std::numbers::pi * (g.R + cell.x) / cell.section;
+  }
+
+  // The partial inductances of every pair of cells of two turns at radii R1 and R2, dz apart
+  // (the same turn when `same`), computed once: they recur for every such pair of turns.
+  const MatrixXd& nearCells(double R1, double R2, double dz, bool same) const {
+    const auto key = std::make_tuple(R1, R2, dz, same);
+    auto found = near_.find(key);
+    if (found != near_.end()) return *found->second;
+    const auto n = static_cast<Eigen::Index>(section_.cells.size());
+    auto cells = std::make_unique<MatrixXd>(n, n);
+    for (Eigen::Index i = 0; i < n; ++i)
+      for (Eigen::Index j = 0; j < n; ++j) {
+        const Cell& a = section_.cells[static_cast<std::size_t>(i)];
+        const Cell& b = section_.cells[static_cast<std::size_t>(j)];
+        if (same && j < i) {
+          (*cells)(i, j) = (*cells)(j, i);
+        } else {
+          (*cells)(i, j) = same ? sameTurn(R1, a, b, i == j) : cellMutual(R1, a, R2, b, dz);
+        }
+      }
+    return *near_.emplace(key, std::move(cells)).first->second;
+  }
+
+ private:
+  double sameTurn(double R, const Cell& a, const Cell& b, bool same) const {
+    if (same) {
+      const double r = R + a.x;
+      return accurate::mu0 * r * (std::log(8 * r / a.gmd) - 2);
+    }
+    return cellMutual(R, a, R, b, 0);
+  }
+
+  // Maxwell's formula between the centroids; for near cells the logarithm of their distance is
+  // replaced by its mean over both sections (their geometric mean distance), which is how the
+  // mutual inductance of close filaments depends on their distance.
+  double cellMutual(double R1, const Cell& a, double R2, const Cell& b, double dz) const {
+    const double r1 = R1 + a.x, r2 = R2 + b.x, z = dz + b.y - a.y;
+    const double M = accurate::coaxialCirclesMutual(r1, r2, z);
+    const double distance = std::hypot(r2 - r1, z);
+    if (distance > 1.5 * (a.size + b.size)) return M;
+    double meanLog = 0;
+    for (const CellPoint& p : a.points)
+      for (const CellPoint& q : b.points)
+        meanLog += p.weight * q.weight * std::log(std::hypot(R2 + q.x - R1 - p.x, dz + q.y - p.y));
+    return M + accurate::mu0 * std::sqrt(r1 * r2) * (std::log(distance) - meanLog);
+  }
+
+  const CrossSection& section_;
+  double h_;
+  mutable std::map<std::tuple<double, double, double, bool>, std::unique_ptr<MatrixXd>> near_;
+};
+
+// The partial inductances and resistances of the orbits, and how they connect to the turns.
+struct Matrices {
+  MatrixXd L;  // nH
+  VectorXd R;  // per unit rho or R_s
+  MatrixXd B;  // orbit to group orbit: the turns its members stand for
+  VectorXd s;  // the turns of each group orbit
+};
+
+Matrices assemble(const RingWinding& winding, const CrossSection& section,
+                  const RingResolution& resolution) {
+  const std::vector<Group> groups = groupsOf(winding, resolution);
+  const std::vector<GroupOrbit> orbits = orbitsOf(groups, section);
+  std::vector<Eigen::Index> first;
+  Eigen::Index n = 0;
+  for (const GroupOrbit& go : orbits) {
+    first.push_back(n);
+    n += static_cast<Eigen::Index>(go.orbits.size());
+  }
+  const auto nto = static_cast<Eigen::Index>(orbits.size());
+  Matrices m{MatrixXd(n, n), VectorXd(n), MatrixXd::Zero(n, nto), VectorXd(nto)};
+  const Kernel kernel(section);
+  const PairBuilder builder(section.radius, resolution.nearDiameters * 2 * winding.wireRadius);
+  for (Eigen::Index a = 0; a < nto; ++a) {
+    const GroupOrbit& go = orbits[a];
+    const double turns = static_cast<double>(groups[go.groups[0]].count);
+    m.s(a) = go.size * turns;
+    for (std::size_t i = 0; i < go.orbits.size(); ++i) {
+      const Orbit& o = go.orbits[i];
+      const Eigen::Index row = first[a] + static_cast<Eigen::Index>(i);
+      m.B(row, a) = o.size * turns;
+      m.R(row) = 0;
+      for (int k = 0; k < o.size; ++k)
+        m.R(row) += turns * kernel.resistance(groups[o.members[k].group], o.members[k].cell);
+    }
+  }
+  for (Eigen::Index a = 0; a < nto; ++a)
+    for (Eigen::Index b = a; b < nto; ++b) {
+      const GroupOrbit& ga = orbits[a];
+      const GroupOrbit& gb = orbits[b];
+      // The pairs of groups the two orbits' members stand in.
+      std::array<std::array<PairData, 2>, 2> pairs;
+      for (int i = 0; i < ga.size; ++i)
+        for (int j = 0; j < gb.size; ++j) {
+          const Group& g1 = groups[ga.groups[i]];
+          const Group& g2 = groups[gb.groups[j]];
+          pairs[i][j] = builder.build(g1, g2);
+          const bool sameGroup = ga.groups[i] == gb.groups[j];
+          for (NearTurns& turns : pairs[i][j].near)
+            turns.cells = &kernel.nearCells(g1.R, g2.R, turns.dz, sameGroup && turns.dz == 0);
+        }
+      for (std::size_t i = 0; i < ga.orbits.size(); ++i)
+        for (std::size_t j = a == b ? i : 0; j < gb.orbits.size(); ++j) {
+          const Orbit& x = ga.orbits[i];
+          const Orbit& y = gb.orbits[j];
+          double sum = 0;
+          for (int p = 0; p < x.size; ++p)
+            for (int q = 0; q < y.size; ++q) {
+              const Element ex = x.members[p], ey = y.members[q];
+              const int gi = ex.group == ga.groups[0] ? 0 : 1;
+              const int gj = ey.group == gb.groups[0] ? 0 : 1;
+              sum += kernel.inductance(groups[ex.group], ex.cell, groups[ey.group], ey.cell,
+                                       ex.group == ey.group, pairs[gi][gj]);
+            }
+          const Eigen::Index r = first[a] + static_cast<Eigen::Index>(i);
+          const Eigen::Index c = first[b] + static_cast<Eigen::Index>(j);
+          m.L(r, c) = m.L(c, r) = sum;
+        }
+    }
+  return m;
+}
+
+// The winding's impedance s^T A^-1 s from the admittance A = B^T Z^-1 B of its group orbits.
+template <typename Matrix>
+auto seriesImpedance(const Matrix& A, const VectorXd& s) {
+  using Scalar = typename Matrix::Scalar;
+  const Eigen::Matrix<Scalar, Eigen::Dynamic, 1> sc = s.cast<Scalar>();
+  return sc.dot(A.partialPivLu().solve(sc));
+}
+
+constexpr double toHenry = 1e-9;
+
+}  // namespace
+
+std::vector<Impedance> ringVolumeImpedance(const RingWinding& winding, const CrossSection& cells,
+                                           double rho, std::span<const double> frequencies,
+                                           const RingResolution& resolution) {
+  const Matrices m = assemble(winding, cells, resolution);
+  const VectorXd R = m.R * rho;
+  std::vector<Impedance> result;
+  result.reserve(frequencies.size());
+  // DC: the currents divide as the conductances; the inductance is the energy of that division.
+  auto dc = [&] {
+    const MatrixXd Y = R.cwiseInverse().asDiagonal() * m.B;
+    const MatrixXd A = m.B.transpose() * Y;
+    const VectorXd v = A.ldlt().solve(m.s);
+    const VectorXd x = Y * v;
+    return Impedance{m.s.dot(v), x.dot(m.L * x)};
+  };
+  if (frequencies.size() < 4) {
+    for (double f : frequencies) {
+      if (f <= 0) {
+        result.push_back(dc());
+        continue;
+      }
+      const double omega = 2 * std::numbers::pi * f;
+      MatrixXcd Z = Complex(0, omega * toHenry) * m.L.cast<Complex>();
+      Z.diagonal() += R.cast<Complex>();
+      const MatrixXcd Y = Z.partialPivLu().solve(m.B.cast<Complex>());
+      const MatrixXcd A = m.B.transpose().cast<Complex>() * Y;
+      const Complex z = seriesImpedance(A, m.s);
+      result.push_back({z.real(), z.imag() / (omega * toHenry)});
+    }
+    return result;
+  }
+  // Z = R + jωL = R^1/2 (1 + jωS) R^1/2 with S = R^-1/2 L R^-1/2 = Q Λ Q^T, so that
+  // B^T Z^-1 B = W^T (1 + jωΛ)^-1 W with W = Q^T R^-1/2 B: one decomposition for every f.
+  const VectorXd scale = R.cwiseSqrt().cwiseInverse();
+  const MatrixXd S = scale.asDiagonal() * m.L * scale.asDiagonal();
+  const Eigen::SelfAdjointEigenSolver<MatrixXd> eigen(S);
+  const MatrixXcd W = (eigen.eigenvectors().transpose() * scale.asDiagonal() * m.B).cast<Complex>();
+  const VectorXd& lambda = eigen.eigenvalues();
+  for (double f : frequencies) {
+    if (f <= 0) {
+      result.push_back(dc());
+      continue;
+    }
+    const double omega = 2 * std::numbers::pi * f;
+    VectorXcd d(lambda.size());
+    for (Eigen::Index k = 0; k < lambda.size(); ++k)
+      d(k) = 1.0 / Complex(1, omega * toHenry * lambda(k));
+    const MatrixXcd A = W.transpose() * d.asDiagonal() * W;
+    const Complex z = seriesImpedance(A, m.s);
+    result.push_back({z.real(), z.imag() / (omega * toHenry)});
+  }
+  return result;
+}
+
+PerfectConductor ringPerfectConductor(const RingWinding& winding, const CrossSection& panels,
+                                      const RingResolution& resolution) {
+  const Matrices m = assemble(winding, panels, resolution);
+  const Eigen::LDLT<MatrixXd> ldlt(m.L);
+  const MatrixXd Y = ldlt.solve(m.B);
+  const MatrixXd A = m.B.transpose() * Y;
+  const VectorXd v = A.ldlt().solve(m.s);
+  const VectorXd x = Y * v;
+  return {m.s.dot(v), x.dot(m.R.cwiseProduct(x))};
+}
+
+}  // namespace tolm::frequency
