@@ -13,7 +13,7 @@ namespace {
 std::vector<float> valuesOfSteps(const UnknownRange& range, std::initializer_list<double> counts) {
   std::vector<float> values;
   for (double count : counts) {
-    const float value = layerLengthFor(count, range.wholeStep);
+    const float value = layerLengthFor(count, static_cast<float>(range.wholeStep));
     if (value >= range.low && value <= range.high && (values.empty() || values.back() != value))
       values.push_back(value);
   }

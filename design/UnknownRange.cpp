@@ -114,7 +114,8 @@ UnknownRange coil2TurnsRange(const Coil2& coil) {
 
 // The longer the coil of N turns, the fewer its layers and the less its inductance.
 UnknownRange coil2LengthRange(const Coil2& coil) {
-  const double d = coil.d, N = coil.N;
+  const float d = coil.d;
+  const double N = coil.N;
   const double fewestPerLayer = std::max(1.0, std::ceil(N / maxLayers));
   const double low = layerLengthFor(fewestPerLayer, d);
   const double high = std::max(low, double{layerLengthFor(N, d)});
