@@ -11,8 +11,9 @@ constexpr double leftMargin = 90, rightMargin = 25, topMargin = 45, bottomMargin
 constexpr double panelGap = 18;
 // Beside a legend entry's line, the room around it and the width of one character of its text.
 constexpr double legendRoom = 60, legendCharacter = 9;
-// The least room between labelled ticks, so that their labels do not touch.
-constexpr double xTickRoom = 80, yTickRoom = 45;
+// The least room between labelled ticks, so that their labels do not touch (a y label is one
+// line of text high: three panels stacked in the default size still get three or four ticks).
+constexpr double xTickRoom = 80, yTickRoom = 30;
 
 std::size_t longestLabel(const Chart& chart) {
   std::size_t longest = chart.legendTitle.size();

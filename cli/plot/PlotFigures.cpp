@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/args/UsageError.h"
+#include "plot/ScaledUnit.h"
 
 namespace tolm {
 namespace {
@@ -33,15 +34,19 @@ const DefaultPlot& defaultPlotFor(const std::string& sweptSymbol) {
   return *found;
 }
 
-// The columns that hold a number a design computed.
+// The columns that hold a number a design computed: the classic and accurate results, and the
+// coil's figures at its working frequency (of those, the ones with a number's unit or Q).
 bool isFigure(const OutputColumn& column) {
+  if (column.jsonPath.empty()) return false;
   switch (column.role) {
     case ColumnRole::Result:
     case ColumnRole::Accurate:
     case ColumnRole::ClassicError:
-      return !column.jsonPath.empty();
+      return true;
     default:
-      return false;
+      return column.jsonPath.size() > 1 && column.jsonPath.front() == "electrical" &&
+             (column.jsonPath.back() == "Q" || column.jsonPath.back() == "Q_apparent" ||
+              !quantityOf(column).unit.empty());
   }
 }
 
@@ -66,8 +71,8 @@ std::vector<std::size_t> columnsNamed(const std::vector<OutputColumn>& columns,
   std::vector<std::size_t> named = figuresWhere(
       columns, [&](const OutputColumn& column) { return column.jsonPath.back() == name; });
   if (named.empty())
-    named =
-        figuresWhere(columns, [&](const OutputColumn& column) { return column.symbol == name; });
+    named = figuresWhere(
+        columns, [&](const OutputColumn& column) { return quantityOf(column).symbol == name; });
   return named;
 }
 
@@ -79,6 +84,16 @@ std::string figureNames(const std::vector<OutputColumn>& columns) {
 }
 
 }  // namespace
+
+PlotQuantity quantityOf(const OutputColumn& column) {
+  if (!column.unit.empty() || column.jsonPath.empty()) return {column.symbol, column.unit};
+  const std::string& key = column.jsonPath.back();
+  const std::size_t split = key.rfind('_');
+  if (split == std::string::npos || split == 0) return {column.symbol, {}};
+  const std::string unit = key.substr(split + 1);
+  if (unit != "mm" && !unitSize(unit)) return {column.symbol, {}};
+  return {key.substr(0, split), unit};
+}
 
 std::string keyPath(const OutputColumn& column) {
   std::string path;

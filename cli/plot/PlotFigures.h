@@ -18,6 +18,14 @@ struct PlotFigure {
 // A column's JSON keys joined by dots: "accurate.low.L_nH".
 std::string keyPath(const OutputColumn& column);
 
+// What a column's figure is of and its unit, as an axis names them: its own symbol and unit, or
+// for a column that keeps its unit in its key ("SRF_MHz") the two parts of the key.
+struct PlotQuantity {
+  std::string symbol;
+  std::string unit;
+};
+PlotQuantity quantityOf(const OutputColumn& column);
+
 // The panels of a plot of a sweep over the input sweptSymbol. Each name (as --y gives them) is a
 // panel of the columns it names: by their whole key path ("accurate.low.L_nH"), their last key
 // ("L_nH", every method's) or their symbol ("L"). Without names, the defaults for the swept

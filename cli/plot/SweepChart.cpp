@@ -8,6 +8,7 @@
 #include "cli/args/UsageError.h"
 #include "cli/output/NumberOutput.h"
 #include "plot/ScaledUnit.h"
+#include "structures/ReadableNumber.h"
 
 namespace tolm {
 namespace {
@@ -122,18 +123,18 @@ std::string SweepChart::curveLabel(const PlotFigure& figure, std::size_t column,
 std::vector<ChartMarker> SweepChart::markers(double xDivisor) const {
   std::vector<ChartMarker> markers;
   if (!marker_) return markers;
-  const OutputColumn& column = columns_[*marker_];
+  const PlotQuantity column = quantityOf(columns_[*marker_]);
   // The marker's value in the x axis's unit ("SRF_MHz" on an axis of f in Hz).
   const std::optional<double> markerSize = unitSize(column.unit);
-  const std::optional<double> xSize = unitSize(columns_[inputs_.x].unit);
+  const std::optional<double> xSize = unitSize(quantityOf(columns_[inputs_.x]).unit);
   const double toX = markerSize && xSize ? *markerSize / *xSize : 1;
   for (const double value : markerValues_) {
     if (!std::isfinite(value)) continue;
     if (std::any_of(markers.begin(), markers.end(),
                     [&](const ChartMarker& marker) { return marker.x == value * toX / xDivisor; }))
       continue;
-    std::string label = column.symbol + " ";
-    appendShortest(label, value);
+    // Four digits read at a glance beside a line; the output has them all.
+    std::string label = column.symbol + " " + readableNumber(value, 4);
     if (!column.unit.empty()) label += " " + column.unit;
     markers.push_back(ChartMarker{value * toX / xDivisor, label});
   }
@@ -141,12 +142,12 @@ std::vector<ChartMarker> SweepChart::markers(double xDivisor) const {
 }
 
 Chart SweepChart::chart() const {
-  const OutputColumn& xColumn = columns_[inputs_.x];
+  const PlotQuantity xColumn = quantityOf(columns_[inputs_.x]);
   const ScaledUnit xUnit = scaleUnit(xColumn.unit, largestMagnitude(x_));
   Chart chart{title_, {axisLabel(xColumn.symbol, xUnit.unit), logarithmicX_}, {}, {}};
   const std::vector<ChartMarker> marks = markers(xUnit.divisor);
   for (const PlotFigure& figure : figures_) {
-    const OutputColumn& first = columns_[figure.columns.front()];
+    const PlotQuantity first = quantityOf(columns_[figure.columns.front()]);
     double largest = 0;
     for (const std::size_t column : figure.columns)
       largest = std::max(largest, largestMagnitude(y_[column]));

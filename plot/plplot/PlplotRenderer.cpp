@@ -182,7 +182,7 @@ void drawPanel(const Chart& chart, std::size_t index, const ChartLayout& layout,
                boxOptions("bctsnov", scales.y).c_str(), scales.y.tickStep, 0);
   labelBetweenDecades(scales.x, bottom ? "b" : "", 1.5, 0.5);
   labelBetweenDecades(scales.y, "lv", 0.5, 1);
-  pl().c_plmtex("l", 4.2, 0.5, 0.5, plainText(panel.y.label).c_str());
+  pl().c_plmtex("l", 5.0, 0.5, 0.5, plainText(panel.y.label).c_str());
   if (bottom) pl().c_plmtex("b", 3.2, 0.5, 0.5, plainText(chart.x.label).c_str());
   if (index == 0) pl().c_plmtex("t", 1.2, 0.5, 0.5, plainText(chart.title).c_str());
 

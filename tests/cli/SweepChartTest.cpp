@@ -11,19 +11,26 @@
 namespace tolm {
 namespace {
 
-// The columns of a sweep over a frequency, as the coil at its working frequency will write them.
+// The coil's figures at its working frequency keep their unit in their key ("R_ohm").
+OutputColumn electrical(const std::string& key) {
+  return {ColumnRole::Flag, key, "", "electrical_" + key, {"electrical", key}};
+}
+
+// The columns of a sweep over a frequency, as tolm calc writes them.
 std::vector<OutputColumn> frequencyColumns() {
   return {
       {ColumnRole::Structure, "structure", "", "structure", {"structure"}},
       fieldColumn(ColumnRole::Input, "N", "", "inputs"),
       fieldColumn(ColumnRole::Input, "d", "mm", "inputs"),
       fieldColumn(ColumnRole::Input, "f", "Hz", "inputs"),
-      fieldColumn(ColumnRole::Result, "L", "nH", "electrical"),
-      fieldColumn(ColumnRole::Result, "R", "ohm", "electrical"),
-      fieldColumn(ColumnRole::Result, "Q", "", "electrical"),
-      fieldColumn(ColumnRole::Result, "SRF", "MHz", "electrical"),
+      electrical("L_nH"),
+      electrical("R_ohm"),
+      electrical("Q"),
+      electrical("SRF_MHz"),
       fieldColumn(ColumnRole::Result, "L", "nH", "results"),
       {ColumnRole::Failure, "failure", "", "failure", {"failure"}},
+      electrical("material"),  // words and flags are no figures
+      electrical("SRF_estimate"),
   };
 }
 
@@ -71,7 +78,9 @@ OutputRecord design(float turns, float frequency, const OutputValue& inductance,
           40.0f,
           resonance,
           1000.0f,
-          std::string()};
+          std::string(),
+          std::string("copper"),
+          false};
 }
 
 TEST(SweepChart, ACurveForEachValueOfTheFirstInputInReadableUnitsWithGapsAndTheMarker) {

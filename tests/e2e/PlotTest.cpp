@@ -200,6 +200,46 @@ TEST(PlotToStandardOutput, IsThePictureAlone) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path()), {}), 0);
 }
 
+// The SRF marker's number, from its label "SRF 32.44 MHz", once for each panel.
+std::vector<double> resonanceMarkers(const SvgPicture& svg) {
+  std::vector<double> found;
+  for (const SvgText& text : svg.texts)
+    if (text.text.rfind("SRF ", 0) == 0 && text.text.ends_with(" MHz"))
+      if (const std::optional<double> value = numberIn(text.text.substr(4, text.text.size() - 8)))
+        found.push_back(*value);
+  return found;
+}
+
+// Over f, the coil's L, R and Q at each frequency on panels of their own, the self-resonant
+// frequency marked when the sweep reaches it.
+TEST(PlotOfASweepOverTheFrequency, DrawsLRAndQWithTheResonanceMarkedWhereItLies) {
+  TemporaryDirectory directory;
+  const std::vector<std::string> sweep{"calc", "coil1",   "Di=30mm",     "d=0.5mm",
+                                       "N=40", "p=0.8mm", "--format=csv"};
+  for (const char* range : {"f=2MHz:40MHz:2MHz", "f=2MHz:20MHz:2MHz"}) {
+    const PipedResult plain = tolm(with(sweep, {range}), directory);
+    const PipedResult plotted = tolm(with(sweep, {range, "--plot=f.svg"}), directory);
+    EXPECT_EQ(plotted.status, 0) << plotted.errors;
+    EXPECT_EQ(plotted.output, plain.output);
+    const SvgPicture svg = readSvg(readFile(directory.path() / "f.svg"));
+    EXPECT_EQ(svg.rootName, "svg");
+    for (const char* label : {"f / MHz", "L / µH", "R / Ω", "Q"})
+      EXPECT_TRUE(hasText(svg, label)) << range << ": " << label;
+    const std::vector<double> resonance = csvColumn(plain.output, "electrical_SRF_MHz");
+    ASSERT_FALSE(resonance.empty());
+    // The coil resonates near 32 MHz: inside the first range, beyond the second.
+    ASSERT_GT(resonance.front(), 20);
+    ASSERT_LT(resonance.front(), 40);
+    const std::vector<double> marked = resonanceMarkers(svg);
+    if (std::string(range) == "f=2MHz:40MHz:2MHz") {
+      ASSERT_EQ(marked.size(), 3u) << "one on each panel";
+      EXPECT_NEAR(marked.front(), resonance.front(), resonance.front() * 1e-3);
+    } else {
+      EXPECT_TRUE(marked.empty());
+    }
+  }
+}
+
 // The designs are written all the same, and the plot's failure is said in one line, status 1.
 TEST(APlotThatCannotBeWritten, FailsWithStatusOneAfterTheDesigns) {
   TemporaryDirectory directory;
