@@ -55,16 +55,15 @@ int main(int argc, char** argv) {
       // A batch reads each row as it comes, so a program that waits for a row's answer gets it.
       tolm::DescriptorInput standardInput(STDIN_FILENO);
       std::istream in(&standardInput);
-      if (line.action == CommandLine::Action::RunCalc) {
-        tolm::PlplotRenderer renderer;
-        tolm::RenamingFileReplacer files;
-        tolm::PlotPort plots{renderer, [&](const std::string& path, std::string_view bytes) {
-                               files.replaceContent(path, bytes);
-                             }};
+      tolm::PlplotRenderer renderer;
+      tolm::RenamingFileReplacer files;
+      tolm::PlotPort plots{renderer, [&](const std::string& path, std::string_view bytes) {
+                             files.replaceContent(path, bytes);
+                           }};
+      if (line.action == CommandLine::Action::RunCalc)
         return tolm::runCalc(line.calc, in, std::cout, std::cerr, programName, &plots);
-      }
       return tolm::runDesign(line.design, tolm::inductanceMethods(), in, std::cout, std::cerr,
-                             programName);
+                             programName, &plots);
     }
     case CommandLine::Action::RunCalculator:
       break;

@@ -11,10 +11,12 @@
 #include "cli/args/ValueReading.h"
 #include "cli/commands/BestQColumns.h"
 #include "cli/commands/BestQInputs.h"
+#include "cli/commands/BestQPlot.h"
 #include "cli/commands/BestQText.h"
 #include "cli/commands/SweepAndBatch.h"
 #include "cli/commands/WireChoice.h"
 #include "cli/output/RecordWriter.h"
+#include "cli/plot/SweepPlot.h"
 
 namespace tolm {
 namespace {
@@ -91,7 +93,7 @@ ExitStatus writeTargets(const ArgumentSweep& sweep, const BestQRun& run,
 
 ExitStatus runBestQ(const DesignRequest& request, StructureId structure, OutputFormat format,
                     std::istream& in, std::ostream& out, std::ostream& errors,
-                    const std::string& command) {
+                    const std::string& command, PlotPort* plots) {
   checkOptions(request, structure);
   const BestQInputs inputs(structure);
   const WireChoice wires = readWireChoice(request.wire);
@@ -103,6 +105,11 @@ ExitStatus runBestQ(const DesignRequest& request, StructureId structure, OutputF
   const std::vector<InputField> fields = withUnitless(
       inputs.fields(), request.unit.empty() ? LengthUnit::Millimetre : readUnitless(request.unit));
   const auto notAnInput = [&](const std::string& name) { return inputs.notAnInput(name); };
+  const std::optional<PlotRequest> plot = readPlotRequest(request.plot);
+  if (plot && request.batch) throw UsageError("--plot draws one target's designs, not a batch");
+  if (plot && plot->file == "-")
+    throw UsageError("--plot=-: the designs go to standard output; name a file");
+  if (plot && !plot->figures.empty()) throw UsageError("--y: --best=Q plots Q");
   if (request.batch) {
     BatchDesigns batch{fields, columns.batch().columns(),
                        [&](const std::vector<InputValue>& values, OutputRecord& results) {
@@ -121,7 +128,25 @@ ExitStatus runBestQ(const DesignRequest& request, StructureId structure, OutputF
   if (!inputs.holdSizeLimit(given)) throw UsageError(std::string(sizeLimitNeeded));
   if (inputs.fixWire(given) && !request.wire.empty())
     throw UsageError("--wire=" + request.wire + ": d is given, so there is no wire to choose");
-  return writeTargets(sweep, run, columns, format, out, errors, command);
+  if (plot && sweep.count() != 1)
+    throw UsageError("--plot draws one target's designs; give each input one value");
+  const ExitStatus status = writeTargets(sweep, run, columns, format, out, errors, command);
+  if (!plot) return status;
+  if (plots == nullptr) {
+    errors << command << ": --plot: plots cannot be drawn here\n";
+    return ExitFailure;
+  }
+  // Every wire's best design, not only the top ones written; searched again, so that what is
+  // written is the same with the plot as without it.
+  BestQRun every = run;
+  every.designs = mostDesigns;
+  BestQTarget target;
+  sweep.forEach([&](const std::vector<InputValue>& values) { target = every.search(values); });
+  const std::vector<std::string> arguments(request.arguments.begin() + 1, request.arguments.end());
+  return writePlot(bestQChart(target, std::string(describe(structure).title), arguments), *plot,
+                   *plots, out, errors, command)
+             ? status
+             : ExitFailure;
 }
 
 }  // namespace tolm

@@ -6,6 +6,7 @@
 
 #include "cli/commands/DesignRequest.h"
 #include "cli/output/OutputFormat.h"
+#include "cli/plot/PlotPort.h"
 #include "structures/ExitStatus.h"
 #include "structures/StructureId.h"
 
@@ -17,6 +18,6 @@ namespace tolm {
 // UsageError for an argument it cannot take.
 ExitStatus runBestQ(const DesignRequest& request, StructureId structure, OutputFormat format,
                     std::istream& in, std::ostream& out, std::ostream& errors,
-                    const std::string& command);
+                    const std::string& command, PlotPort* plots);
 
 }  // namespace tolm

@@ -90,7 +90,7 @@ ExitStatus runTargets(const DesignRequest& request, const DesignRun& run, std::o
 
 ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& methods,
                      std::istream& in, std::ostream& out, std::ostream& errors,
-                     std::string_view programName) {
+                     std::string_view programName, PlotPort* plots) {
   const std::string command = std::string(programName) + " design";
   return runSubcommand(command, designSynopsis(programName), out, errors, [&] {
     if (request.help) {
@@ -101,7 +101,8 @@ ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& meth
     const StructureId structure = readStructureArgument(request.arguments);
     if (!request.best.empty())
       return runBestQ(request, structure, readOutputFormat(request.format, request.batch), in, out,
-                      errors, command);
+                      errors, command, plots);
+    if (readPlotRequest(request.plot)) throw UsageError("--plot takes --best=Q");
     for (const auto& [option, value] :
          {std::pair{"--wire", &request.wire}, std::pair{"--top", &request.top}})
       if (!value->empty()) throw UsageError(std::string(option) + " takes --best=Q");

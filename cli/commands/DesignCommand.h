@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/commands/DesignRequest.h"
+#include "cli/plot/PlotPort.h"
 #include "design/DesignFigures.h"
 #include "structures/ExitStatus.h"
 
@@ -16,6 +17,6 @@ namespace tolm {
 // the values file.
 ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& methods,
                      std::istream& in, std::ostream& out, std::ostream& errors,
-                     std::string_view programName);
+                     std::string_view programName, PlotPort* plots = nullptr);
 
 }  // namespace tolm

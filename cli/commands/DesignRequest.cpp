@@ -16,6 +16,7 @@ CLI::App& addDesignSubcommand(CLI::App& program, DesignRequest& request) {
         std::pair{"--best", &request.best}, std::pair{"--wire", &request.wire},
         std::pair{"--top", &request.top}})
     design.add_option(name, *value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  addPlotOptions(design, request.plot);
   design.add_flag("--batch", request.batch)->disable_flag_override();
   design.add_flag("-h,--help", request.help)->disable_flag_override();
   return design;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/plot/PlotRequest.h"
+
 namespace CLI {
 class App;
 }
@@ -20,6 +22,7 @@ struct DesignRequest {
   std::string best;                    // what to make best ("Q"); empty: solve one unknown
   std::string wire;                    // the wires --best chooses from; empty: AWG
   std::string top;                     // how many designs --best gives; empty: 5
+  PlotOptions plot;                    // --plot and its options; taken with --best only
   bool batch = false;
   bool help = false;
   // The first argument the parser could not take, with what was wrong; empty when there is none.

@@ -240,6 +240,36 @@ TEST(PlotOfASweepOverTheFrequency, DrawsLRAndQWithTheResonanceMarkedWhereItLies)
   }
 }
 
+// The best Q with each wire, against its diameter; the designs written are those without --plot,
+// and written all the same when the plot cannot be.
+TEST(PlotOfTheBestQ, DrawsQAgainstTheWireAndLeavesTheDesignsAsTheyWere) {
+  TemporaryDirectory directory;
+  const std::vector<std::string> target{
+      "design",      "coil1",       "L=10uH",  "f=10MHz",
+      "--best=Q",    "Do_max=40mm", "--top=3", "--wire=0.5,1,1.5,2,2.5,3.5",
+      "--format=csv"};
+  const PipedResult plain = tolm(target, directory);
+  ASSERT_EQ(plain.status, 0) << plain.errors;
+  const PipedResult plotted = tolm(with(target, {"--plot=q.svg"}), directory);
+  EXPECT_EQ(plotted.status, 0) << plotted.errors;
+  EXPECT_EQ(plotted.errors, "");
+  EXPECT_EQ(plotted.output, plain.output);
+  const SvgPicture svg = readSvg(readFile(directory.path() / "q.svg"));
+  for (const char* label :
+       {"Q", "d / mm", "Cyl. coil 1, best Q: L=10uH, f=10MHz, Do_max=40mm", "0.5", "3.5"})
+    EXPECT_TRUE(hasText(svg, label)) << label;
+  // Every wire of the six, not only the three written, is a point of the curve.
+  std::size_t points = 0;
+  for (const SvgPolyline& line : svg.polylines)
+    if (line.stroke == "#0072B2") points += line.points;
+  EXPECT_EQ(points, 6u);
+
+  const PipedResult unwritable = tolm(with(target, {"--plot=missing/q.svg"}), directory);
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.output, plain.output);
+  EXPECT_EQ(unwritable.errors, "tolm design: --plot=missing/q.svg: Path/File access error\n");
+}
+
 // The designs are written all the same, and the plot's failure is said in one line, status 1.
 TEST(APlotThatCannotBeWritten, FailsWithStatusOneAfterTheDesigns) {
   TemporaryDirectory directory;
