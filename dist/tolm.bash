@@ -18,7 +18,8 @@ _tolm_options=(--printer= --accurate --help --version)
 _tolm_subcommands=(calc design)
 declare -gA _tolm_subcommand_options=([calc]="--format= --method= --batch --plot= --y=
   --plot-format= --size= --log-x --log-y --help"
-  [design]="--solve= --method= --format= --batch --best= --wire= --top= --help")
+  [design]="--solve= --method= --format= --batch --best= --wire= --top= --plot= --plot-format=
+  --size= --help")
 # The options that take a value, as --option=VALUE or --option VALUE.
 _tolm_value_options=(--printer --format --solve --method --plot --plot-format --y --size --best --wire
   --top)

@@ -110,6 +110,8 @@ ExitStatus runBestQ(const DesignRequest& request, StructureId structure, OutputF
   if (plot && plot->file == "-")
     throw UsageError("--plot=-: the designs go to standard output; name a file");
   if (plot && !plot->figures.empty()) throw UsageError("--y: --best=Q plots Q");
+  if (plot && (plot->logarithmicX || plot->logarithmicY))
+    throw UsageError("--log-x, --log-y: --best=Q plots on linear axes");
   if (request.batch) {
     BatchDesigns batch{fields, columns.batch().columns(),
                        [&](const std::vector<InputValue>& values, OutputRecord& results) {

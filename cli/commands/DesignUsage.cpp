@@ -42,7 +42,8 @@ std::string usageLines(const std::string& design) {
          indent + "[--method=METHOD] [--format=FORMAT] [--unit=UNIT] [-h|--help]\n" + "       " +
          design + " STRUCTURE --batch [NAME=VALUE...] [--format=FORMAT] < TARGETS\n" + "       " +
          design + " coil1 L=TARGET f=FREQUENCY --best=Q LIMIT=VALUE...\n" + indent +
-         "[--wire=SERIES] [--top=K] [--format=FORMAT] [--unit=UNIT]\n";
+         "[--wire=SERIES] [--top=K] [--format=FORMAT] [--unit=UNIT]\n" + indent +
+         "[--plot=FILE] [--plot-format=FORMAT] [--size=WxH]\n";
 }
 
 }  // namespace
@@ -94,6 +95,11 @@ std::string designUsageText(std::string_view programName) {
           "  --wire=SERIES    the wires --best chooses from: awg (the default, AWG 10 to\n"
           "                   40), metric (IEC 60317, 0.1 to 2 mm) or a list (0.5,0.8,1mm)\n"
           "  --top=K          how many designs --best shows, the best with each wire (5)\n"
+          "  --plot=FILE      with --best, also draw the best Q with each wire against its\n"
+          "                   diameter: FILE.svg, FILE.png or FILE.pdf\n"
+          "  --plot-format=FORMAT\n"
+          "                   svg, png or pdf, whatever FILE's extension\n"
+          "  --size=WxH       the picture's size in pixels (800x500)\n"
           "  -h, --help       show this help and exit\n"
           "\n"
           "Examples:\n";
@@ -103,7 +109,8 @@ std::string designUsageText(std::string_view programName) {
           " coil1 --batch d=0.8\n"
           "\n"
           "Exit status: 0 when every target was solved, 1 when one has no solution (the\n"
-          "reason is named) or the output could not be written, 2 for an argument or an\n"
+          "reason is named), the output could not be written or the plot could not be\n"
+          "drawn or written (the designs are written all the same), 2 for an argument or an\n"
           "input line it cannot take.\n";
   return text;
 }

@@ -77,7 +77,7 @@ ExitStatus runSubcommandLine(std::vector<std::string> words, const InductanceMet
   }
   subcommands.noteUnparsedArguments();
   if (subcommands.given() == SubcommandParse::Given::Design)
-    return runDesign(design, methods, in, out, errors, programName);
+    return runDesign(design, methods, in, out, errors, programName, plots);
   return runCalc(calc, in, out, errors, programName, plots);
 }
 

@@ -183,6 +183,12 @@ TEST(BestQCommand, RefusesWhatItCannotSearchWithStatus2) {
        "d is given"},
       {{"coil1", "L=10uH", "f=7MHz", "--best=Q", "Do_max=30", "--solve=Di"}, "--solve"},
       {{"coil1", "L=10uH", "f=7MHz", "Do_max=30", "--top=3"}, "--top takes --best=Q"},
+      {{"coil1", "L=10uH", "Di=10", "--plot=q.svg"}, "--plot takes --best=Q"},
+      {{"coil1", "L=10uH", "f=7MHz", "--best=Q", "Do_max=30", "--plot=-"}, "name a file"},
+      {{"coil1", "L=10uH", "f=7MHz", "--best=Q", "Do_max=30", "--plot=q.svg", "--y=R"}, "--y"},
+      {{"coil1", "L=10:20:10uH", "f=7MHz", "--best=Q", "Do_max=30", "--plot=q.svg"},
+       "one target's designs"},
+      {{"coil1", "--batch", "--best=Q", "--plot=q.svg"}, "not a batch"},
   };
   for (const Refusal& refusal : refusals) {
     const SearchRun run = design(refusal.arguments);

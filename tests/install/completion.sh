@@ -107,7 +107,7 @@ cases=(
   "tolm design spiral --solve D|Do|same"
   "tolm design wire --method=c|classic|--method=classic"
   "tolm design --solve=D|Di Do|--solve=Di --solve=Do"
-  "tolm design wire --|--batch --best= --format= --help --method= --solve= --top= --wire=|same"
+  "tolm design wire --|--batch --best= --format= --help --method= --plot-format= --plot= --size= --solve= --top= --wire=|same"
   "tolm design coil1 --best=|Q|--best=Q"
   "tolm design coil1 --wire=m|metric|--wire=metric"
 )
