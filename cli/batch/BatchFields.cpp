@@ -35,7 +35,7 @@ std::optional<std::string> BatchFields::missing(
   std::string lacking, all;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     all += (all.empty() ? "" : ", ") + inputs[i].symbol;
-    if (!supplied[i]) lacking += (lacking.empty() ? "" : ", ") + inputs[i].symbol;
+    if (!supplied[i] && !inputs[i].optional) lacking += (lacking.empty() ? "" : ", ") + inputs[i].symbol;
   }
   if (lacking.empty()) return std::nullopt;
   std::string words = "no " + std::string(noun) + " gives " + lacking + " (the fields of " +

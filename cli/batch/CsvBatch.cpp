@@ -86,7 +86,7 @@ std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& 
     const std::string_view text = reader.text(column, scratch);
     if (text.find_first_not_of(" \t") == text.npos) return field.symbol + " is empty";
     try {
-      row.inputs()[*input] = readValue(text, field.kind, field.unitless);
+      row.inputs()[*input] = readInputValue(text, field);
     } catch (const UsageError& error) {
       return field.symbol + "=" + shortened(text) + ": " + error.what();
     }
@@ -122,7 +122,7 @@ BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& erro
     if (const std::optional<std::string> problem = readInputs(reader, layout, batch, row))
       row.refuse(reader.line(), *problem);
     else
-      row.compute();
+      row.compute(reader.line());
     // A record too long to keep leaves its columns empty.
     const bool kept = reader.size() > 0;
     if (kept && (!inPlace || reader.size() != layout.resultOfColumn.size())) {

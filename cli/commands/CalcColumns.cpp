@@ -1,5 +1,6 @@
 #include "cli/commands/CalcColumns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -77,6 +78,7 @@ CalcColumns::CalcColumns(StructureId structure, MethodOption method,
       method_(method),
       inductance_(&inductanceOf(structure)),
       electrical_(std::move(electrical)) {
+  if (!electrical_ && computesAccurate(method_)) electrical_ = ElectricalOptions{.asked = false};
   for (const FieldDescription& field : fieldsOf(structure)) {
     if (field.isInput()) {
       inputFields_.push_back(&field);
@@ -121,7 +123,10 @@ CalcColumns::CalcColumns(StructureId structure, MethodOption method,
     record_.append(accurateResults());
     batch_.append(accurateResults());
   }
-  if (electrical_) record_.append(electricalResults());
+  if (electrical_) {
+    record_.append(electricalResults());
+    batch_.append(electricalResults());
+  }
 }
 
 ColumnSet<ComputedDesign> CalcColumns::classicResults(bool withNotes) const {
@@ -288,7 +293,6 @@ const frequency::AtFrequency* atFrequency(const ComputedDesign& design) {
 
 ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
   Columns columns;
-  const frequency::Material material = electrical_->material;
   using Figures = frequency::ElectricalFigures;
   auto figure = [&](const std::string& key,
                     const std::function<OutputValue(const Figures&)>& value) {
@@ -303,8 +307,8 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
       return at ? value(*at) : OutputValue{};
     });
   };
-  columns.add(electricalColumn("material"), [material](const ComputedDesign&) {
-    return OutputValue{std::string(frequency::materialName(material))};
+  columns.add(electricalColumn("material"), [](const ComputedDesign& design) {
+    return OutputValue{std::string(frequency::materialName(design.material))};
   });
   columns.add(electricalColumn("T_C"),
               [](const ComputedDesign& design) { return OutputValue{design.temperature}; });
@@ -346,12 +350,12 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
     return wordsOrNothing(design.electricalFailure);
   });
   // The text lines.
-  columns.add({ColumnRole::Electrical, "", "", "", {}}, [material](const ComputedDesign& design) {
+  columns.add({ColumnRole::Electrical, "", "", "", {}}, [](const ComputedDesign& design) {
     if (!design.electricalFailure.empty())
       return OutputValue{"electrical: failed: " + design.electricalFailure};
     if (!design.electrical) return OutputValue{};
     const Figures& e = *design.electrical;
-    std::string line = "electrical: " + std::string(frequency::materialName(material)) + ", wire " +
+    std::string line = "electrical: " + std::string(frequency::materialName(design.material)) + ", wire " +
                        number(e.wireLength_mm) + " mm, R_dc = " + number(e.R_dc_ohm) + " ohm";
     if (e.resonance.C_pF)
       line += ", C = " + number(*e.resonance.C_pF) + " pF" +
@@ -429,17 +433,22 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
   std::vector<InputField> inputs(inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_),
                                  inputs_.end());
   std::vector<double> values;
+  std::vector<bool> given;
   design.electricalInputs.clear();
   for (std::size_t i = electricalFirst_; i < inputValues.size(); ++i) {
     values.push_back(inputValues[i].written);
+    given.push_back(inputValues[i].given);
     design.electricalInputs.push_back(inputValues[i].stored);
   }
-  const ElectricalValues electrical =
-      readElectricalValues(structure_, inputs, electricalNamed_, values);
+  // Without an electrical input the field solution does not run: it is the costly part.
+  const bool asked =
+      electrical_->asked || std::find(given.begin(), given.end(), true) != given.end();
+  const ElectricalValues electrical = readElectricalValues(structure_, inputs, given, values);
   geometry.p = electrical.p;
   design.temperature = electrical.T;
+  design.material = electrical.material.value_or(electrical_->material);
   frequency::Conditions conditions;
-  conditions.material = electrical_->material;
+  conditions.material = design.material;
   conditions.T_C = electrical.T;
   conditions.epsFormer = electrical.epsFormer;
   conditions.epsInsulation = electrical.epsIns;
@@ -458,7 +467,7 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
     design.electrical.reset();
     design.electricalFailure = failureText(failure, FailureWording::Reason);
   }
-  if (design.accurate) design.accurate->high = perfectConductorOr(geometry, design.accurate->high);
+  if (design.accurate && asked) design.accurate->high = perfectConductorOr(geometry, design.accurate->high);
 }
 
 }  // namespace tolm

@@ -34,6 +34,7 @@ struct ComputedDesign {
   bool spaced = false;
   std::vector<float> electricalInputs;  // as given, in the order of the electrical inputs
   double temperature = 20;              // °C
+  frequency::Material material = frequency::Material::Copper;
 };
 
 // The columns of a structure's designs, read from the field table, each with how a computed
@@ -47,7 +48,9 @@ class CalcColumns {
   // With electrical options the inputs go on with the electrical ones (ElectricalOptions.h) and
   // the record with the electrical figures; the accurate high-frequency figure is then the
   // perfect conductor's limit of the field solution, and a spaced winding's accurate figure its
-  // own.
+  // own. With the accurate methods and no electrical options, the figures that cost little (the
+  // wire, its DC resistance, the self-capacitance and resonance) are given all the same, and a
+  // batch's row may give the electrical inputs.
   explicit CalcColumns(StructureId structure, MethodOption method = MethodOption::Classic,
                        std::optional<ElectricalOptions> electrical = std::nullopt);
   // The columns' values are read through this object, which stays where it was made.
