@@ -46,7 +46,7 @@ InputValue readInputValue(std::string_view text, const InputField& input) {
 std::string inputNames(const std::vector<InputField>& inputs) {
   std::string names;
   for (const InputField& input : inputs)
-    if (input.choices.empty()) names += (names.empty() ? "" : ", ") + input.symbol;
+    if (!input.optional) names += (names.empty() ? "" : ", ") + input.symbol;
   return names;
 }
 

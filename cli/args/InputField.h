@@ -18,7 +18,7 @@ struct InputField {
   std::string key;
   ValueKind kind;
   LengthUnit unitless = LengthUnit::Millimetre;  // a length given without a unit is in it
-  bool optional = false;  // a design may leave it out
+  bool optional = false;                         // a design may leave it out
   // A value named by one of these words, held as its place in the list; none for a number.
   std::vector<std::string> choices = {};
 };
@@ -37,7 +37,7 @@ InputField inputFieldOf(const FieldDescription& field);
 std::optional<std::size_t> findInputField(const std::vector<InputField>& fields,
                                           std::string_view name);
 
-// The inputs' symbols as a message lists them: "Di, d, N" (not those named by a word).
+// The inputs' symbols as a message lists them: "Di, d, N" (not the optional ones).
 std::string inputNames(const std::vector<InputField>& inputs);
 
 // The words for a name that is not one of the inputs of the structure: a result of it, or no

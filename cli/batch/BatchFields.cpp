@@ -34,8 +34,10 @@ std::optional<std::string> BatchFields::missing(
     const std::vector<bool>& supplied, const std::vector<std::string>& unrecognised) const {
   std::string lacking, all;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i].optional) continue;
     all += (all.empty() ? "" : ", ") + inputs[i].symbol;
-    if (!supplied[i] && !inputs[i].optional) lacking += (lacking.empty() ? "" : ", ") + inputs[i].symbol;
+    if (!supplied[i])
+      lacking += (lacking.empty() ? "" : ", ") + inputs[i].symbol;
   }
   if (lacking.empty()) return std::nullopt;
   std::string words = "no " + std::string(noun) + " gives " + lacking + " (the fields of " +

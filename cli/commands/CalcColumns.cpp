@@ -78,7 +78,8 @@ CalcColumns::CalcColumns(StructureId structure, MethodOption method,
       method_(method),
       inductance_(&inductanceOf(structure)),
       electrical_(std::move(electrical)) {
-  if (!electrical_ && computesAccurate(method_)) electrical_ = ElectricalOptions{.asked = false};
+  if (!electrical_ && computesAccurate(method_))
+    electrical_ = ElectricalOptions{.named = {}, .asked = false};
   for (const FieldDescription& field : fieldsOf(structure)) {
     if (field.isInput()) {
       inputFields_.push_back(&field);
@@ -124,8 +125,9 @@ CalcColumns::CalcColumns(StructureId structure, MethodOption method,
     batch_.append(accurateResults());
   }
   if (electrical_) {
-    record_.append(electricalResults());
-    batch_.append(electricalResults());
+    // A design on the command line without electrical inputs has no frequency to give figures at.
+    record_.append(electricalResults(electrical_->asked));
+    batch_.append(electricalResults(true));
   }
 }
 
@@ -291,7 +293,7 @@ const frequency::AtFrequency* atFrequency(const ComputedDesign& design) {
 
 }  // namespace
 
-ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
+ColumnSet<ComputedDesign> CalcColumns::electricalResults(bool atFrequencies) const {
   Columns columns;
   using Figures = frequency::ElectricalFigures;
   auto figure = [&](const std::string& key,
@@ -328,35 +330,42 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
   figure("converged_up_to_Hz", [](const Figures& e) {
     return e.convergedUpTo_Hz ? OutputValue{*e.convergedUpTo_Hz} : OutputValue{};
   });
-  atF("f_Hz", [](const frequency::AtFrequency& a) { return OutputValue{a.f_Hz}; });
-  atF("L_nH", [](const frequency::AtFrequency& a) { return OutputValue{a.L_nH}; });
-  atF("R_ohm", [](const frequency::AtFrequency& a) { return OutputValue{a.R_ohm}; });
-  atF("X_ohm", [](const frequency::AtFrequency& a) { return OutputValue{a.X_ohm}; });
-  atF("Q", [](const frequency::AtFrequency& a) { return OutputValue{a.Q}; });
-  atF("skin_depth_mm", [](const frequency::AtFrequency& a) { return OutputValue{a.skinDepth_mm}; });
-  atF("proximity_factor",
-      [](const frequency::AtFrequency& a) { return OutputValue{a.proximityFactor}; });
-  atF("L_apparent_nH", [](const frequency::AtFrequency& a) {
-    return a.apparentL_nH ? OutputValue{*a.apparentL_nH} : OutputValue{};
-  });
-  atF("Q_apparent", [](const frequency::AtFrequency& a) {
-    return a.apparentQ ? OutputValue{*a.apparentQ} : OutputValue{};
-  });
-  atF("estimate", [](const frequency::AtFrequency& a) { return OutputValue{a.estimate}; });
-  columns.add(electricalColumn("classic_assumes_close_winding"), [](const ComputedDesign& design) {
-    return design.spaced ? OutputValue{true} : OutputValue{};
-  });
+  if (atFrequencies) {
+    atF("f_Hz", [](const frequency::AtFrequency& a) { return OutputValue{a.f_Hz}; });
+    atF("L_nH", [](const frequency::AtFrequency& a) { return OutputValue{a.L_nH}; });
+    atF("R_ohm", [](const frequency::AtFrequency& a) { return OutputValue{a.R_ohm}; });
+    atF("X_ohm", [](const frequency::AtFrequency& a) { return OutputValue{a.X_ohm}; });
+    atF("Q", [](const frequency::AtFrequency& a) { return OutputValue{a.Q}; });
+    atF("skin_depth_mm",
+        [](const frequency::AtFrequency& a) { return OutputValue{a.skinDepth_mm}; });
+    atF("proximity_factor",
+        [](const frequency::AtFrequency& a) { return OutputValue{a.proximityFactor}; });
+    atF("L_apparent_nH", [](const frequency::AtFrequency& a) {
+      return a.apparentL_nH ? OutputValue{*a.apparentL_nH} : OutputValue{};
+    });
+    atF("Q_apparent", [](const frequency::AtFrequency& a) {
+      return a.apparentQ ? OutputValue{*a.apparentQ} : OutputValue{};
+    });
+    atF("estimate", [](const frequency::AtFrequency& a) { return OutputValue{a.estimate}; });
+    columns.add(electricalColumn("classic_assumes_close_winding"),
+                [](const ComputedDesign& design) {
+                  return design.spaced ? OutputValue{true} : OutputValue{};
+                });
+  }
   columns.add(electricalColumn("failure"), [](const ComputedDesign& design) {
     return wordsOrNothing(design.electricalFailure);
   });
   // The text lines.
   columns.add({ColumnRole::Electrical, "", "", "", {}}, [](const ComputedDesign& design) {
-    if (!design.electricalFailure.empty())
+    // The accurate methods' failure said already is not said again.
+    if (!design.electricalFailure.empty() && design.electricalFailure != design.accurateFailure &&
+        design.electricalFailure != design.failure)
       return OutputValue{"electrical: failed: " + design.electricalFailure};
     if (!design.electrical) return OutputValue{};
     const Figures& e = *design.electrical;
-    std::string line = "electrical: " + std::string(frequency::materialName(design.material)) + ", wire " +
-                       number(e.wireLength_mm) + " mm, R_dc = " + number(e.R_dc_ohm) + " ohm";
+    std::string line = "electrical: " + std::string(frequency::materialName(design.material)) +
+                       ", wire " + number(e.wireLength_mm) + " mm, R_dc = " + number(e.R_dc_ohm) +
+                       " ohm";
     if (e.resonance.C_pF)
       line += ", C = " + number(*e.resonance.C_pF) + " pF" +
               (e.resonance.capacitanceEstimate ? " (estimate)" : "");
@@ -467,7 +476,8 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
     design.electrical.reset();
     design.electricalFailure = failureText(failure, FailureWording::Reason);
   }
-  if (design.accurate && asked) design.accurate->high = perfectConductorOr(geometry, design.accurate->high);
+  if (design.accurate && asked)
+    design.accurate->high = perfectConductorOr(geometry, design.accurate->high);
 }
 
 }  // namespace tolm

@@ -81,7 +81,8 @@ class CalcColumns {
   void computeAccurate(const accurate::AccurateInputs& inputs, ComputedDesign& design) const;
   // The accurate methods' inputs: each value as written, in double precision.
   accurate::AccurateInputs writtenInputs(const std::vector<InputValue>& inputValues) const;
-  ColumnSet<ComputedDesign> electricalResults() const;
+  // The electrical figures; those at a frequency only with atFrequencies.
+  ColumnSet<ComputedDesign> electricalResults(bool atFrequencies) const;
   void computeElectrical(const std::vector<InputValue>& inputValues, ComputedDesign& design) const;
   frequency::ElectricalFigures sweptFigures(const frequency::Geometry& geometry,
                                             const frequency::Conditions& conditions,

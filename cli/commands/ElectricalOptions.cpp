@@ -58,7 +58,8 @@ std::vector<InputField> electricalInputs(StructureId structure) {
   if (isCoil(structure)) inputs.push_back({"eps_former", "eps_former", ValueKind::Number});
   if (structure == StructureId::Coil2) inputs.push_back({"eps_ins", "eps_ins", ValueKind::Number});
   InputField material{"material", "material", ValueKind::Number};
-  for (const frequency::Material each : {frequency::Material::Copper, frequency::Material::Aluminium})
+  for (const frequency::Material each :
+       {frequency::Material::Copper, frequency::Material::Aluminium})
     material.choices.emplace_back(frequency::materialName(each));
   inputs.push_back(std::move(material));
   for (InputField& input : inputs) input.optional = true;
