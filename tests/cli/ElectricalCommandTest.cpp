@@ -96,8 +96,14 @@ TEST(ElectricalCommand, WithoutFrequencyAndWithoutElectricalInputs) {
   EXPECT_DOUBLE_EQ(line["electrical"]["R_dc_ohm"].get<double>(),
                    1000.0 / 58 / (3.141592653589793 / 4) / 1000);
   EXPECT_FALSE(line["electrical"].contains("f_Hz"));
+  // Without electrical inputs the figures that cost little are there all the same; classic alone
+  // gives none.
   const CommandRun plain = command("calc", {"wire", "l=1000", "d=1", "--format=json"});
-  EXPECT_FALSE(jsonLines(plain.out).at(0).contains("electrical"));
+  EXPECT_EQ(jsonLines(plain.out).at(0)["electrical"]["R_dc_ohm"], line["electrical"]["R_dc_ohm"]);
+  EXPECT_FALSE(jsonLines(plain.out).at(0)["electrical"].contains("f_Hz"));
+  const CommandRun classic =
+      command("calc", {"wire", "l=1000", "d=1", "--format=json", "--method=classic"});
+  EXPECT_FALSE(jsonLines(classic.out).at(0).contains("electrical"));
 }
 
 // Bad frequencies, temperatures and materials are refused with status 2.
