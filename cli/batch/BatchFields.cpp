@@ -36,8 +36,7 @@ std::optional<std::string> BatchFields::missing(
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     if (inputs[i].optional) continue;
     all += (all.empty() ? "" : ", ") + inputs[i].symbol;
-    if (!supplied[i])
-      lacking += (lacking.empty() ? "" : ", ") + inputs[i].symbol;
+    if (!supplied[i]) lacking += (lacking.empty() ? "" : ", ") + inputs[i].symbol;
   }
   if (lacking.empty()) return std::nullopt;
   std::string words = "no " + std::string(noun) + " gives " + lacking + " (the fields of " +

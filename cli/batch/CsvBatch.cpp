@@ -84,7 +84,11 @@ std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& 
     if (!input) continue;
     const InputField& field = batch.inputs[*input];
     const std::string_view text = reader.text(column, scratch);
-    if (text.find_first_not_of(" \t") == text.npos) return field.symbol + " is empty";
+    if (text.find_first_not_of(" \t") == text.npos) {
+      // An optional input's empty cell leaves it out of the row's design.
+      if (field.optional) continue;
+      return field.symbol + " is empty";
+    }
     try {
       row.inputs()[*input] = readInputValue(text, field);
     } catch (const UsageError& error) {
