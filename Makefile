@@ -29,6 +29,7 @@ bench: build
 	@./$(BUILD)/tolm_frequency_times
 	@./$(BUILD)/tolm_design_bench $(DESIGN_BENCH_OPTIONS)
 	@./$(BUILD)/tolm_plot_bench $(PLOT_BENCH_OPTIONS)
+	@./$(BUILD)/tolm_bestq_times
 
 install: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tolm

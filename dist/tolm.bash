@@ -18,9 +18,10 @@ _tolm_options=(--printer= --accurate --help --version)
 _tolm_subcommands=(calc design)
 declare -gA _tolm_subcommand_options=([calc]="--format= --method= --batch --plot= --y=
   --plot-format= --size= --log-x --log-y --help"
-  [design]="--solve= --method= --format= --batch --help")
+  [design]="--solve= --method= --format= --batch --best= --wire= --top= --help")
 # The options that take a value, as --option=VALUE or --option VALUE.
-_tolm_value_options=(--printer --format --solve --method --plot --plot-format --y --size)
+_tolm_value_options=(--printer --format --solve --method --plot --plot-format --y --size --best --wire
+  --top)
 
 # COMP_WORDS as tolm reads them: bash splits "--printer=/dev/lp0" at "=" (COMP_WORDBREAKS) into
 # three words, and the pieces typed without a blank between them are joined again here. Sets
@@ -95,6 +96,8 @@ _tolm_reply_value() {
     --printer | --plot) _tolm_reply_files "$cur" "$prefix" && return ;;
     --plot-format) values="svg png pdf" ;;
     --format) values="text json csv" ;;
+    --best) values="Q" ;;
+    --wire) values="awg metric" ;;
     --method)
       values="accurate classic"
       [[ ${command:-} == calc ]] && values+=" both"

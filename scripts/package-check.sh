@@ -86,7 +86,7 @@ echo "== the installed tolm calc, as user nobody without a terminal"
 if /usr/bin/tolm calc --help >/dev/null 2>&1; then
   mkdir "$work/calc"
   chown nobody:nogroup "$work/calc"
-  said=$(cd "$work/calc" && asNobody /usr/bin/tolm calc coil1 Di=10 d=1 N=20 </dev/null 2>&1) ||
+  said=$(cd "$work/calc" && asNobody /usr/bin/tolm calc coil1 Di=10 d=1 N=20 --format=text-line </dev/null 2>&1) ||
     fail "tolm calc coil1 Di=10 d=1 N=20 failed: $said"
   [[ $said == *1606.942* ]] || fail "tolm calc coil1 Di=10 d=1 N=20 says \"$said\", not 1606.942 nH"
   [[ -z $(ls -A "$work/calc") ]] || fail "tolm calc wrote $(ls -A "$work/calc")"

@@ -11,7 +11,7 @@ namespace tolm {
 // The unit a value was written in: a length's, an inductance's or a frequency's.
 using FieldUnit = std::variant<LengthUnit, InductanceUnit, FrequencyUnit>;
 
-// The amount in the field's own unit, millimetres or nanohenries, in double precision.
+// The amount in the field's own unit, millimetres, nanohenries or hertz, in double precision.
 inline double toFieldUnits(double amount, const FieldUnit& unit) {
   if (const auto* length = std::get_if<LengthUnit>(&unit)) return toMillimetres(amount, *length);
   if (const auto* frequency = std::get_if<FrequencyUnit>(&unit)) return toHertz(amount, *frequency);

@@ -6,15 +6,18 @@ namespace tolm {
 
 std::optional<FrequencyUnit> findFrequencyUnit(std::string_view name) {
   struct Entry {
-    std::string_view name;
+    std::string_view prefix;
     FrequencyUnit unit;
   };
-  constexpr Entry units[] = {{"hz", FrequencyUnit::Hertz},
-                             {"khz", FrequencyUnit::Kilohertz},
-                             {"mhz", FrequencyUnit::Megahertz},
-                             {"ghz", FrequencyUnit::Gigahertz}};
-  for (const Entry& entry : units)
-    if (matchesUnitName(name, entry.name)) return entry.unit;
+  // The prefix's case counts (M is mega, m would be milli); hz in any case.
+  constexpr Entry prefixes[] = {{"", FrequencyUnit::Hertz},
+                                {"k", FrequencyUnit::Kilohertz},
+                                {"M", FrequencyUnit::Megahertz},
+                                {"G", FrequencyUnit::Gigahertz}};
+  if (name.size() < 2 || !matchesUnitName(name.substr(name.size() - 2), "hz")) return std::nullopt;
+  name.remove_suffix(2);
+  for (const Entry& entry : prefixes)
+    if (name == entry.prefix) return entry.unit;
   return std::nullopt;
 }
 

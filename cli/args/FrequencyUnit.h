@@ -8,8 +8,8 @@ namespace tolm {
 // How a frequency's number turns into hertz.
 enum class FrequencyUnit { Hertz, Kilohertz, Megahertz, Gigahertz };
 
-// The unit written after a number ("Hz", "kHz", "MHz", "GHz"; any case), or nothing when it is
-// not one.
+// The unit written after a number ("Hz", "kHz", "MHz", "GHz"; the prefix's case counts, hz
+// takes any), or nothing when it is not one.
 std::optional<FrequencyUnit> findFrequencyUnit(std::string_view name);
 
 double toHertz(double amount, FrequencyUnit unit);

@@ -77,6 +77,11 @@ std::optional<FieldUnit> unitFor(std::string_view unit, ValueKind kind, LengthUn
     if (const std::optional<InductanceUnit> found = findInductanceUnit(unit)) return *found;
     throw unknownUnit(unit, inductanceUnitNames, {"pH", "nH", "uH", "mH", "H"});
   }
+  if (kind == ValueKind::Frequency) {
+    if (const std::optional<FrequencyUnit> found = findFrequencyUnit(unit)) return *found;
+    throw UsageError("unknown unit: " + std::string(unit) + " (" + std::string(frequencyUnitNames) +
+                     ")");
+  }
   const std::optional<LengthUnit> found = findLengthUnit(unit);
   if (!found || (*found == LengthUnit::AwgGauge && kind != ValueKind::WireDiameter)) {
     const std::string known(lengthUnitNames);

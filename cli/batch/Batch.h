@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,7 +32,11 @@ struct BatchDesigns {
   // stands in for it.
   std::vector<std::optional<InputValue>> fixed = {};
 
+  // The inputs from this one on may be left out, as 0 (by default every input is needed).
+  std::size_t optionalFrom = std::numeric_limits<std::size_t>::max();
+
   bool isFixed(std::size_t input) const { return input < fixed.size() && fixed[input]; }
+  bool isOptional(std::size_t input) const { return input >= optionalFrom; }
 };
 
 struct BatchSummary {

@@ -60,7 +60,8 @@ CsvLayout readHeader(CsvReader& reader, const BatchDesigns& batch, BatchRow& row
     layout.resultOfColumn.push_back(result);
   }
   std::vector<bool> supplied = inputSeen;
-  for (std::size_t i = 0; i < supplied.size(); ++i) supplied[i] = inputSeen[i] || batch.isFixed(i);
+  for (std::size_t i = 0; i < supplied.size(); ++i)
+    supplied[i] = inputSeen[i] || batch.isFixed(i) || batch.isOptional(i);
   if (const std::optional<std::string> problem = fields.missing(supplied, unrecognised))
     refuse(*problem);
   for (std::size_t i = 0; i < supplied.size(); ++i)

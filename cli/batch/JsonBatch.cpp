@@ -146,7 +146,8 @@ std::optional<std::string> readInputs(const Json& object, const BatchDesigns& ba
   if (inputs != object.end() && inputs->is_object())
     if (auto problem = readFrom(*inputs, false)) return problem;
   std::vector<bool> supplied = seen;
-  for (std::size_t i = 0; i < supplied.size(); ++i) supplied[i] = seen[i] || batch.isFixed(i);
+  for (std::size_t i = 0; i < supplied.size(); ++i)
+    supplied[i] = seen[i] || batch.isFixed(i) || batch.isOptional(i);
   if (auto problem = fields.missing(supplied, unrecognised)) return problem;
   for (std::size_t i = 0; i < supplied.size(); ++i)
     if (seen[i] && batch.isFixed(i))

@@ -7,6 +7,7 @@
 #include "cli/args/ArgumentSweep.h"
 #include "cli/args/StructureChoice.h"
 #include "cli/args/UsageError.h"
+#include "cli/commands/BestQCommand.h"
 #include "cli/commands/DesignUsage.h"
 #include "cli/commands/OptionChoice.h"
 #include "cli/commands/SubcommandRun.h"
@@ -98,6 +99,12 @@ ExitStatus runDesign(const DesignRequest& request, const InductanceMethods& meth
     }
     if (!request.problem.empty()) throw UsageError(request.problem);
     const StructureId structure = readStructureArgument(request.arguments);
+    if (!request.best.empty())
+      return runBestQ(request, structure, readOutputFormat(request.format, request.batch), in, out,
+                      errors, command);
+    for (const auto& [option, value] :
+         {std::pair{"--wire", &request.wire}, std::pair{"--top", &request.top}})
+      if (!value->empty()) throw UsageError(std::string(option) + " takes --best=Q");
     const FieldDescription& unknown = readUnknown(structure, request.solve);
     DesignRequest targets = request;
     std::optional<ElectricalOptions> electrical = takeElectricalOptions(targets.arguments);

@@ -12,7 +12,9 @@ CLI::App& addDesignSubcommand(CLI::App& program, DesignRequest& request) {
   design.add_option("arguments", request.arguments);
   for (auto [name, value] :
        {std::pair{"--solve", &request.solve}, std::pair{"--method", &request.method},
-        std::pair{"--format", &request.format}, std::pair{"--unit", &request.unit}})
+        std::pair{"--format", &request.format}, std::pair{"--unit", &request.unit},
+        std::pair{"--best", &request.best}, std::pair{"--wire", &request.wire},
+        std::pair{"--top", &request.top}})
     design.add_option(name, *value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   design.add_flag("--batch", request.batch)->disable_flag_override();
   design.add_flag("-h,--help", request.help)->disable_flag_override();

@@ -17,6 +17,9 @@ struct DesignRequest {
   std::string method;                  // empty: accurate
   std::string format;                  // empty: text for designs, csv for a batch
   std::string unit;                    // of lengths given without one; empty: mm
+  std::string best;                    // what to make best ("Q"); empty: solve one unknown
+  std::string wire;                    // the wires --best chooses from; empty: AWG
+  std::string top;                     // how many designs --best gives; empty: 5
   bool batch = false;
   bool help = false;
   // The first argument the parser could not take, with what was wrong; empty when there is none.

@@ -54,6 +54,10 @@ TEST(ReadValue, UnitsAreConvertedToMillimetresInDoubleThenStoredOnce) {
       {"10 uh", K::Inductance, 10000.0f},
       {"1H", K::Inductance, 1e9f},
       {"500pH", K::Inductance, 0.5f},
+      {"50Hz", K::Frequency, 50.0f},
+      {"3.5 kHz", K::Frequency, 3500.0f},
+      {"7.1MHz", K::Frequency, 7.1e6f},
+      {"2.4GHz", K::Frequency, 2.4e9f},
       {"", K::Number, 0.0f},
       {"-", K::Length, 0.0f},
   };
@@ -121,6 +125,8 @@ TEST(ReadValue, RefusesWhatIsNotAValueOfTheField) {
        "unknown unit: Mm (mm, cm, m, in, mil); did you mean mm? M is mega, m milli"},
       {"10,5", K::Length, "a decimal comma: use a point for decimals (10.5)"},
       {"10,5mm", K::Length, "a decimal comma: use a point for decimals (10.5)"},
+      {"7MHz", K::Length, "unknown unit: MHz (mm, cm, m, in, mil)"},
+      {"7mm", K::Frequency, "unknown unit: mm (Hz, kHz, MHz, GHz)"},
   };
   for (const Case& c : cases) {
     try {

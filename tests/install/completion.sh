@@ -107,7 +107,9 @@ cases=(
   "tolm design spiral --solve D|Do|same"
   "tolm design wire --method=c|classic|--method=classic"
   "tolm design --solve=D|Di Do|--solve=Di --solve=Do"
-  "tolm design wire --|--batch --format= --help --method= --solve=|same"
+  "tolm design wire --|--batch --best= --format= --help --method= --solve= --top= --wire=|same"
+  "tolm design coil1 --best=|Q|--best=Q"
+  "tolm design coil1 --wire=m|metric|--wire=metric"
 )
 
 failures=0

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "bestq/CoilModel.h"
+
+namespace tolm {
+
+// The model tolm design searches with, and what a user must know of its figures.
+struct DesignModel {
+  CoilModel figures;      // the search's
+  CoilModel full;         // the designs found are solved again by this one, where there is one
+  std::string_view name;  // a word for the output
+  std::string_view note;  // a line for the output
+};
+
+DesignModel designModel();
+
+}  // namespace tolm

@@ -1,0 +1,93 @@
+#include "bestq/DesignPolish.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <optional>
+
+#include "structures/Failure.h"
+
+namespace tolm {
+namespace {
+
+// The full model's L meets the target within this, inside the 0.01 % a design promises.
+constexpr double targetTolerance = 5e-5;
+constexpr int mostFullCalls = 8;
+
+// The turns for which the full model gives the target, from the fast model's turns; nothing
+// where the secant does not reach it.
+std::optional<CandidateEvaluation> solveTurns(const BestQRequest& request, const CoilModel& full,
+                                              const CoilModel& fast, CoilCandidate candidate) {
+  const double f = request.frequency, target = std::log(request.targetNanohenries);
+  float& N = candidate.values.coil1.N;
+  CoilCandidate nudged = candidate;
+  nudged.values.coil1.N = N * 1.01F;
+  double slope = (std::log(fast(nudged, f).inductance) - std::log(fast(candidate, f).inductance)) /
+                 std::log(double{nudged.values.coil1.N} / N);
+  double previousN = 0, previousL = 0;
+  for (int call = 0; call < mostFullCalls; ++call) {
+    const CoilFigures figures = full(candidate, f);
+    const double L = std::log(figures.inductance);
+    if (std::abs(L - target) <= targetTolerance) {
+      CandidateEvaluation evaluation;
+      evaluation.candidate = candidate;
+      evaluation.figures = figures;
+      standAgainstLimits(request, evaluation);
+      return evaluation;
+    }
+    const double lnN = std::log(double{N});
+    if (call > 0 && lnN != previousN) slope = (L - previousL) / (lnN - previousN);
+    if (!(slope > 0)) return std::nullopt;
+    previousN = lnN;
+    previousL = L;
+    N = static_cast<float>(std::exp(lnN + (target - L) / slope));
+    if (!(N >= 1)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<CandidateEvaluation> polish(const BestQRequest& request, const CoilModel& full,
+                                          const CoilModel& fast, const CandidateEvaluation& found) {
+  try {
+    std::optional<CandidateEvaluation> polished = solveTurns(request, full, fast, found.candidate);
+    if (polished && !polished->keepsLimits() && request.limits.lengthMax &&
+        polished->excess[static_cast<std::size_t>(DesignLimit::lengthMax)] > 0) {
+      // More turns than the fast model thought: the same length at a narrower pitch.
+      CoilCandidate narrower = polished->candidate;
+      const double pitch =
+          narrower.pitch * (1 + 1e-6) * *request.limits.lengthMax / polished->figures.windingLength;
+      narrower.pitch =
+          std::max(double{static_cast<float>(pitch * (1 - 2e-6))}, double{narrower.values.coil1.d});
+      polished = solveTurns(request, full, fast, narrower);
+    }
+    if (polished && polished->keepsLimits()) return polished;
+  } catch (const Failure&) {
+    // The full model cannot describe it: left out.
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<BestDesign> polishDesigns(const BestQRequest& request,
+                                      const std::vector<BestDesign>& designs, const CoilModel& full,
+                                      const CoilModel& fast) {
+  std::vector<std::future<std::optional<CandidateEvaluation>>> polishing;
+  polishing.reserve(designs.size());
+  for (const BestDesign& design : designs)
+    polishing.push_back(std::async(std::launch::async, [&request, &full, &fast, &design] {
+      return polish(request, full, fast, design.evaluation);
+    }));
+  std::vector<BestDesign> polished;
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    std::optional<CandidateEvaluation> evaluation = polishing[i].get();
+    if (!evaluation) continue;
+    polished.push_back(bestDesignOf(request, *evaluation));
+  }
+  std::stable_sort(polished.begin(), polished.end(), [](const BestDesign& a, const BestDesign& b) {
+    return a.evaluation.Q > b.evaluation.Q;
+  });
+  return polished;
+}
+
+}  // namespace tolm

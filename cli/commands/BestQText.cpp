@@ -1,0 +1,113 @@
+#include "cli/commands/BestQText.h"
+
+#include <string_view>
+
+#include "cli/output/Microhenries.h"
+#include "structures/FieldTable.h"
+#include "structures/NumberText.h"
+
+namespace tolm {
+namespace {
+
+std::string number(double value) {
+  return freeNumberText(static_cast<float>(value));
+}
+
+std::string quantity(double value, std::string_view unit) {
+  return number(value) + " " + std::string(unit);
+}
+
+std::string wireSeriesText(const std::string& series) {
+  if (series == "awg") return "AWG 10 to 40 wire";
+  if (series == "metric") return "metric wire from 0.1 to 2 mm";
+  return "the wire listed";
+}
+
+std::string limitsText(const BestQRequest& request) {
+  const DesignLimits& limits = request.limits;
+  std::string text;
+  const auto add = [&](std::string_view name, const std::optional<double>& value) {
+    if (value)
+      text += (text.empty() ? "" : ", ") + std::string(name) + " = " + quantity(*value, "mm");
+  };
+  add("Di_min", limits.DiMin);
+  add("Di_max", limits.DiMax);
+  add("length_max", limits.lengthMax);
+  add("Do_max", limits.DoMax);
+  add("wire_length_max", limits.wireLengthMax);
+  return text + ", SRF_min = " + frequencyText(request.selfResonanceMin());
+}
+
+std::string fixedText(const FixedInputs& fixed) {
+  std::string text;
+  for (const auto& [name, value] :
+       {std::pair{"Di", fixed.Di}, std::pair{"d", fixed.d}, std::pair{"p", fixed.pitch}})
+    if (value) text += ", " + std::string(name) + " = " + quantity(*value, "mm");
+  return text;
+}
+
+}  // namespace
+
+std::string frequencyText(double hertz) {
+  if (hertz >= 1e9) return quantity(hertz / 1e9, "GHz");
+  if (hertz >= 1e6) return quantity(hertz / 1e6, "MHz");
+  if (hertz >= 1e3) return quantity(hertz / 1e3, "kHz");
+  return quantity(hertz, "Hz");
+}
+
+std::string bindingText(const std::vector<std::string>& binding) {
+  std::string text;
+  for (std::size_t i = 0; i < binding.size(); ++i) text += (i == 0 ? "" : ", ") + binding[i];
+  return text;
+}
+
+std::string bestQTargetLine(const BestQTarget& target) {
+  const BestQRequest& request = target.request;
+  std::string line = std::string(describe(request.structure).title) +
+                     ": L = " + quantity(request.targetNanohenries, "nH") +
+                     microhenriesNote(static_cast<float>(request.targetNanohenries)) +
+                     " at f = " + frequencyText(request.frequency) + fixedText(request.fixed) +
+                     ", best Q within " + limitsText(request);
+  if (!request.fixed.d) line += "; " + wireSeriesText(target.wireSeries);
+  if (!target.failure.empty()) line += " -> no design: " + target.failure;
+  return line;
+}
+
+std::string bestQDesignLines(const BestQTarget& target, const std::string& note) {
+  if (target.designs.empty()) return {};
+  std::string lines;
+  int rank = 0;
+  for (const BestDesign& design : target.designs) {
+    const CandidateEvaluation& e = design.evaluation;
+    const Coil1& coil = e.candidate.values.coil1;
+    const CoilFigures& f = e.figures;
+    lines += "  " + std::to_string(++rank) + ". Q = " + number(e.Q) +
+             ": d = " + quantity(coil.d, "mm") + ", Di = " + quantity(coil.Di, "mm") +
+             ", p = " + quantity(e.candidate.pitch, "mm") + ", N = " + number(coil.N) +
+             "; L = " + quantity(f.inductance, "nH") + " at f";
+    if (design.classicInductance) {
+      lines += ", " + quantity(*design.classicInductance, "nH") + " classic";
+      // The classic formula takes d for the pitch.
+      if (e.candidate.pitch > coil.d) lines += " (close wound)";
+    }
+    lines += "; R = " + quantity(f.resistance, "ohm") +
+             ", SRF = " + frequencyText(f.selfResonance) + "; wire " +
+             quantity(f.wireLength, "mm") + ", winding " + quantity(f.windingLength, "mm") +
+             " long, " + quantity(f.outerDiameter, "mm") + " outer diameter; ";
+    if (design.binding.empty()) {
+      lines += "no limit binds";
+    } else {
+      for (std::size_t i = 0; i < design.binding.size(); ++i)
+        lines += (i == 0                           ? ""
+                  : i + 1 == design.binding.size() ? " and "
+                                                   : ", ") +
+                 design.binding[i];
+      lines += design.binding.size() == 1 ? " binds" : " bind";
+    }
+    lines += '\n';
+  }
+  lines += "  (" + note + ")\n";
+  return lines;
+}
+
+}  // namespace tolm

@@ -1,0 +1,14 @@
+#include "tests/bestq/StandInModel.h"
+
+#include "bestq/SkinEffectCoilModel.h"
+
+namespace tolm {
+
+CoilFigures standInFigures(const CoilCandidate& candidate, double frequency) {
+  CoilFigures figures = skinEffectCoilFigures(candidate, frequency);
+  const double closeness = candidate.values.coil1.d / candidate.pitch;
+  figures.resistance *= 1 + 2.5 * closeness * closeness;
+  return figures;
+}
+
+}  // namespace tolm
