@@ -468,7 +468,10 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
     } else {
       std::vector<double> frequencies;
       if (electrical.f) frequencies.push_back(*electrical.f);
-      design.electrical = frequency::electricalFigures(geometry, conditions, frequencies);
+      // Without a pitch the accurate methods' figure is the one the electrical figures start from.
+      std::optional<double> low;
+      if (design.accurate && !design.spaced) low = design.accurate->low;
+      design.electrical = frequency::electricalFigures(geometry, conditions, frequencies, low);
     }
     if (design.accurate && design.spaced)
       design.accurate->low = frequency::lowFrequencyInductance(geometry);
