@@ -93,6 +93,7 @@ CalcColumns::CalcColumns(StructureId structure, MethodOption method,
       bool named = false;
       for (const std::string& name : electrical_->named) named = named || name == input.symbol;
       electricalNamed_.push_back(named);
+      electricalFields_.push_back(input);
     }
   record_.add(namedColumn(ColumnRole::Structure, "structure"), [structure](const ComputedDesign&) {
     return OutputValue{std::string(describe(structure).title)};
@@ -439,8 +440,6 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
     if (symbol == "Do") geometry.Do = value;
     if (symbol == "N") geometry.N = value;
   }
-  std::vector<InputField> inputs(inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_),
-                                 inputs_.end());
   std::vector<double> values;
   std::vector<bool> given;
   design.electricalInputs.clear();
@@ -452,7 +451,8 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
   // Without an electrical input the field solution does not run: it is the costly part.
   const bool asked =
       electrical_->asked || std::find(given.begin(), given.end(), true) != given.end();
-  const ElectricalValues electrical = readElectricalValues(structure_, inputs, given, values);
+  const ElectricalValues electrical =
+      readElectricalValues(structure_, electricalFields_, given, values);
   geometry.p = electrical.p;
   design.temperature = electrical.T;
   design.material = electrical.material.value_or(electrical_->material);

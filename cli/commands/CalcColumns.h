@@ -96,6 +96,7 @@ class CalcColumns {
   std::optional<ElectricalOptions> electrical_;
   std::size_t electricalFirst_ = 0;  // the first electrical input
   std::vector<bool> electricalNamed_;
+  std::vector<InputField> electricalFields_;  // the electrical inputs
   std::vector<double> sweepFrequencies_;
   // The figures of the sweep's geometries at all its frequencies, by geometry and conditions.
   mutable std::map<std::vector<double>, frequency::ElectricalFigures> sweepFigures_;
