@@ -221,8 +221,21 @@ TEST(CalcCommandLine, HelpListsTheSubcommandAndItsUsage) {
       << result.errors;
 }
 
+// A sanitizer keeps freed memory back for a while, so its figures are not the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memoryIsMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool memoryIsMeasurable = false;
+#else
+constexpr bool memoryIsMeasurable = true;
+#endif
+#else
+constexpr bool memoryIsMeasurable = true;
+#endif
+
 // A million designs stream through: the program holds no more of them at the end than after a
-// tenth as many.
+// tenth as many (measured where a sanitizer does not hold freed memory back).
 TEST(CalcBatchThroughAPipe, AMillionDesignsRunInBoundedMemory) {
   TemporaryDirectory directory;
   const auto batch = [&](int designs) {
@@ -258,7 +271,8 @@ TEST(CalcBatchThroughAPipe, AMillionDesignsRunInBoundedMemory) {
   };
   const long tenth = batch(100'000);
   const long million = batch(1'000'000);
-  EXPECT_LT(million, tenth + 4096) << "kilobytes at most, after 100000 designs: " << tenth;
+  if (memoryIsMeasurable)
+    EXPECT_LT(million, tenth + 4096) << "kilobytes at most, after 100000 designs: " << tenth;
 }
 
 }  // namespace
