@@ -271,8 +271,9 @@ TEST(CalcBatchThroughAPipe, AMillionDesignsRunInBoundedMemory) {
   };
   const long tenth = batch(100'000);
   const long million = batch(1'000'000);
-  if (memoryIsMeasurable)
+  if (memoryIsMeasurable) {
     EXPECT_LT(million, tenth + 4096) << "kilobytes at most, after 100000 designs: " << tenth;
+  }
 }
 
 }  // namespace
