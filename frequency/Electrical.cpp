@@ -374,7 +374,8 @@ void requireFrequencies(std::span<const double> fs) {
 }  // namespace
 
 ElectricalFigures electricalFigures(const Geometry& g, const Conditions& c,
-                                    std::span<const double> fs) {
+                                    std::span<const double> fs,
+                                    std::optional<double> lowInductance_nH) {
   requireFrequencies(fs);
   if (!(c.epsFormer >= 1) || !std::isfinite(c.epsFormer))
     outside("the former's relative permittivity eps_former must be at least 1");
@@ -385,7 +386,13 @@ ElectricalFigures electricalFigures(const Geometry& g, const Conditions& c,
   double Ldc = 0;
   if (isRing(g.structure)) {
     winding = ringWinding(g);
-    if (g.structure != StructureId::Loop || !fs.empty()) Ldc = lowFrequencyInductance(g, *winding);
+    if (lowInductance_nH && g.structure != StructureId::Loop && !(pitchOf(g) > g.d)) {
+      Ldc = *lowInductance_nH;
+    } else if (g.structure != StructureId::Loop || !fs.empty()) {
+      Ldc = lowFrequencyInductance(g, *winding);
+    }
+  } else if (lowInductance_nH) {
+    Ldc = *lowInductance_nH;
   } else if (g.structure == StructureId::Wire) {
     Ldc = accurate::wireInductance(g.l, g.d).low;
   } else {

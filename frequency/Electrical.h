@@ -67,8 +67,11 @@ struct ElectricalFigures {
 // Throws Failure(OutsideModel, reason) for inputs no model describes, a frequency that is not
 // greater than 0 or above 1E+12 Hz, a temperature outside the resistivity law's range, or more
 // turns than the field solution takes at a frequency.
+// lowInductance_nH, when the caller has it, is the accurate methods' low-frequency figure of the
+// same close-wound geometry (not the loop's), which spares computing it again.
 ElectricalFigures electricalFigures(const Geometry& geometry, const Conditions& conditions,
-                                    std::span<const double> frequencies);
+                                    std::span<const double> frequencies,
+                                    std::optional<double> lowInductance_nH = std::nullopt);
 
 // The accurate low-frequency inductance in nH at the geometry's pitch (the loop's: its strands
 // as rings), the figure the electrical figures start from at DC.

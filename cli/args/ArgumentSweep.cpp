@@ -47,7 +47,7 @@ ArgumentSweep::ArgumentSweep(std::span<const std::string> arguments,
 
 void ArgumentSweep::forEach(
     const std::function<void(const std::vector<InputValue>& inputValues)>& design) const {
-  std::vector<InputValue> inputValues(given_.size());
+  std::vector<InputValue> inputValues(given_.size(), InputValue{0, 0, false});
   sweep_.forEach([&](const std::vector<InputValue>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) inputValues[sweptInput_[i]] = values[i];
     design(inputValues);

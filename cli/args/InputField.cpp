@@ -1,5 +1,6 @@
 #include "cli/args/InputField.h"
 
+#include "cli/args/UsageError.h"
 #include "cli/output/OutputColumn.h"
 
 namespace tolm {
@@ -32,9 +33,20 @@ std::optional<std::size_t> findInputField(const std::vector<InputField>& fields,
   return std::nullopt;
 }
 
+InputValue readInputValue(std::string_view text, const InputField& input) {
+  if (input.choices.empty()) return readValue(text, input.kind, input.unitless);
+  std::string words;
+  for (std::size_t i = 0; i < input.choices.size(); ++i) {
+    if (text == input.choices[i]) return {static_cast<float>(i), static_cast<double>(i)};
+    words += (i > 0 ? ", " : "") + input.choices[i];
+  }
+  throw UsageError("unknown " + input.symbol + " (" + words + ")");
+}
+
 std::string inputNames(const std::vector<InputField>& inputs) {
   std::string names;
-  for (const InputField& input : inputs) names += (names.empty() ? "" : ", ") + input.symbol;
+  for (const InputField& input : inputs)
+    if (!input.optional) names += (names.empty() ? "" : ", ") + input.symbol;
   return names;
 }
 

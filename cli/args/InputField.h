@@ -18,7 +18,14 @@ struct InputField {
   std::string key;
   ValueKind kind;
   LengthUnit unitless = LengthUnit::Millimetre;  // a length given without a unit is in it
+  bool optional = false;                         // a design may leave it out
+  // A value named by one of these words, held as its place in the list; none for a number.
+  std::vector<std::string> choices = {};
 };
+
+// Reads a value of the input: one of its choices, or a number as readValue reads it. Throws
+// UsageError for text that is neither.
+InputValue readInputValue(std::string_view text, const InputField& input);
 
 // The inputs with lengths given without a unit in unitless.
 std::vector<InputField> withUnitless(std::vector<InputField> inputs, LengthUnit unitless);
@@ -30,7 +37,7 @@ InputField inputFieldOf(const FieldDescription& field);
 std::optional<std::size_t> findInputField(const std::vector<InputField>& fields,
                                           std::string_view name);
 
-// The inputs' symbols as a message lists them: "Di, d, N".
+// The inputs' symbols as a message lists them: "Di, d, N" (not the optional ones).
 std::string inputNames(const std::vector<InputField>& inputs);
 
 // The words for a name that is not one of the inputs of the structure: a result of it, or no

@@ -8,6 +8,7 @@ namespace tolm {
 struct InputValue {
   float stored = 0;
   double written = 0;
+  bool given = true;  // false for an optional input the design was not given
 };
 
 }  // namespace tolm

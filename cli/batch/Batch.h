@@ -49,7 +49,7 @@ struct BatchSummary {
 // result columns added; a column already named as a result is written over in place. Another
 // column is copied through unchanged. Throws UsageError when there is no usable header row: one
 // that leaves an input without a column or a fixed value, or has a column named as a field but
-// for case. An empty cell of an input is a malformed row.
+// for case. An empty cell of an input is a malformed row, unless the input is optional.
 BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& errors,
                          std::string_view program, const BatchDesigns& batch);
 

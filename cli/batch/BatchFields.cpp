@@ -34,6 +34,7 @@ std::optional<std::string> BatchFields::missing(
     const std::vector<bool>& supplied, const std::vector<std::string>& unrecognised) const {
   std::string lacking, all;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i].optional) continue;
     all += (all.empty() ? "" : ", ") + inputs[i].symbol;
     if (!supplied[i]) lacking += (lacking.empty() ? "" : ", ") + inputs[i].symbol;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "cli/args/UsageError.h"
+
 namespace tolm {
 
 BatchRow::BatchRow(std::ostream& errors, std::string_view program, const BatchDesigns& batch)
@@ -18,14 +20,20 @@ BatchRow::BatchRow(std::ostream& errors, std::string_view program, const BatchDe
 
 void BatchRow::clear() {
   for (std::size_t i = 0; i < inputs_.size(); ++i)
-    inputs_[i] = batch_.isFixed(i) ? *batch_.fixed[i] : InputValue{};
+    inputs_[i] = batch_.isFixed(i) ? *batch_.fixed[i] : InputValue{0, 0, false};
   for (OutputValue& value : results_)
     if (!std::holds_alternative<std::monostate>(value)) value = std::monostate{};
 }
 
-void BatchRow::compute() {
+void BatchRow::compute(std::size_t line) {
   ++summary_.designs;
-  batch_.design(inputs_, results_);
+  try {
+    batch_.design(inputs_, results_);
+  } catch (const UsageError& error) {
+    --summary_.designs;
+    refuse(line, error.what());
+    return;
+  }
   if (failureColumn_ < results_.size() &&
       !std::holds_alternative<std::monostate>(results_[failureColumn_]))
     ++summary_.failed;

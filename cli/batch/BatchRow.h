@@ -21,8 +21,9 @@ class BatchRow {
 
   // Starts a row: every input its fixed value or 0, every result nothing.
   void clear();
-  // Computes the design from the inputs.
-  void compute();
+  // Computes the design from the inputs; a value the calculation refuses (UsageError) makes the
+  // row not readable.
+  void compute(std::size_t line);
   // Marks the row as not readable: its Failure column and the error stream name the line.
   void refuse(std::size_t line, const std::string& what);
 

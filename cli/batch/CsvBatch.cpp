@@ -85,9 +85,13 @@ std::optional<std::string> readInputs(const CsvReader& reader, const CsvLayout& 
     if (!input) continue;
     const InputField& field = batch.inputs[*input];
     const std::string_view text = reader.text(column, scratch);
-    if (text.find_first_not_of(" \t") == text.npos) return field.symbol + " is empty";
+    if (text.find_first_not_of(" \t") == text.npos) {
+      // An optional input's empty cell leaves it out of the row's design.
+      if (field.optional) continue;
+      return field.symbol + " is empty";
+    }
     try {
-      row.inputs()[*input] = readValue(text, field.kind, field.unitless);
+      row.inputs()[*input] = readInputValue(text, field);
     } catch (const UsageError& error) {
       return field.symbol + "=" + shortened(text) + ": " + error.what();
     }
@@ -123,7 +127,7 @@ BatchSummary runCsvBatch(std::istream& in, std::ostream& out, std::ostream& erro
     if (const std::optional<std::string> problem = readInputs(reader, layout, batch, row))
       row.refuse(reader.line(), *problem);
     else
-      row.compute();
+      row.compute(reader.line());
     // A record too long to keep leaves its columns empty.
     const bool kept = reader.size() > 0;
     if (kept && (!inPlace || reader.size() != layout.resultOfColumn.size())) {

@@ -99,8 +99,7 @@ std::optional<std::string> parseLine(const std::string& line, Json& object) {
 }
 
 InputValue numberOf(const Json& value, const InputField& field) {
-  if (value.is_string())
-    return readValue(value.get_ref<const std::string&>(), field.kind, field.unitless);
+  if (value.is_string()) return readInputValue(value.get_ref<const std::string&>(), field);
   if (value.is_number_integer() || value.is_number_unsigned() || value.is_number_float()) {
     // Through double, as a typed decimal is read.
     const double wide = value.get<double>();
@@ -184,7 +183,7 @@ BatchSummary runJsonBatch(std::istream& in, std::ostream& out, std::ostream& err
     } else if (const std::optional<std::string> problem = readInputs(object, batch, row)) {
       row.refuse(number, *problem);
     } else {
-      row.compute();
+      row.compute(number);
     }
     // What an earlier run wrote there goes; this run's results take its place.
     for (const OutputColumn& column : batch.results)

@@ -1,5 +1,6 @@
 #include "cli/commands/CalcColumns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -77,6 +78,8 @@ CalcColumns::CalcColumns(StructureId structure, MethodOption method,
       method_(method),
       inductance_(&inductanceOf(structure)),
       electrical_(std::move(electrical)) {
+  if (!electrical_ && computesAccurate(method_))
+    electrical_ = ElectricalOptions{.named = {}, .asked = false};
   for (const FieldDescription& field : fieldsOf(structure)) {
     if (field.isInput()) {
       inputFields_.push_back(&field);
@@ -90,6 +93,7 @@ CalcColumns::CalcColumns(StructureId structure, MethodOption method,
       bool named = false;
       for (const std::string& name : electrical_->named) named = named || name == input.symbol;
       electricalNamed_.push_back(named);
+      electricalFields_.push_back(input);
     }
   record_.add(namedColumn(ColumnRole::Structure, "structure"), [structure](const ComputedDesign&) {
     return OutputValue{std::string(describe(structure).title)};
@@ -121,7 +125,11 @@ CalcColumns::CalcColumns(StructureId structure, MethodOption method,
     record_.append(accurateResults());
     batch_.append(accurateResults());
   }
-  if (electrical_) record_.append(electricalResults());
+  if (electrical_) {
+    // A design on the command line without electrical inputs has no frequency to give figures at.
+    record_.append(electricalResults(electrical_->asked));
+    batch_.append(electricalResults(true));
+  }
 }
 
 ColumnSet<ComputedDesign> CalcColumns::classicResults(bool withNotes) const {
@@ -286,9 +294,8 @@ const frequency::AtFrequency* atFrequency(const ComputedDesign& design) {
 
 }  // namespace
 
-ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
+ColumnSet<ComputedDesign> CalcColumns::electricalResults(bool atFrequencies) const {
   Columns columns;
-  const frequency::Material material = electrical_->material;
   using Figures = frequency::ElectricalFigures;
   auto figure = [&](const std::string& key,
                     const std::function<OutputValue(const Figures&)>& value) {
@@ -303,8 +310,8 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
       return at ? value(*at) : OutputValue{};
     });
   };
-  columns.add(electricalColumn("material"), [material](const ComputedDesign&) {
-    return OutputValue{std::string(frequency::materialName(material))};
+  columns.add(electricalColumn("material"), [](const ComputedDesign& design) {
+    return OutputValue{std::string(frequency::materialName(design.material))};
   });
   columns.add(electricalColumn("T_C"),
               [](const ComputedDesign& design) { return OutputValue{design.temperature}; });
@@ -324,35 +331,42 @@ ColumnSet<ComputedDesign> CalcColumns::electricalResults() const {
   figure("converged_up_to_Hz", [](const Figures& e) {
     return e.convergedUpTo_Hz ? OutputValue{*e.convergedUpTo_Hz} : OutputValue{};
   });
-  atF("f_Hz", [](const frequency::AtFrequency& a) { return OutputValue{a.f_Hz}; });
-  atF("L_nH", [](const frequency::AtFrequency& a) { return OutputValue{a.L_nH}; });
-  atF("R_ohm", [](const frequency::AtFrequency& a) { return OutputValue{a.R_ohm}; });
-  atF("X_ohm", [](const frequency::AtFrequency& a) { return OutputValue{a.X_ohm}; });
-  atF("Q", [](const frequency::AtFrequency& a) { return OutputValue{a.Q}; });
-  atF("skin_depth_mm", [](const frequency::AtFrequency& a) { return OutputValue{a.skinDepth_mm}; });
-  atF("proximity_factor",
-      [](const frequency::AtFrequency& a) { return OutputValue{a.proximityFactor}; });
-  atF("L_apparent_nH", [](const frequency::AtFrequency& a) {
-    return a.apparentL_nH ? OutputValue{*a.apparentL_nH} : OutputValue{};
-  });
-  atF("Q_apparent", [](const frequency::AtFrequency& a) {
-    return a.apparentQ ? OutputValue{*a.apparentQ} : OutputValue{};
-  });
-  atF("estimate", [](const frequency::AtFrequency& a) { return OutputValue{a.estimate}; });
-  columns.add(electricalColumn("classic_assumes_close_winding"), [](const ComputedDesign& design) {
-    return design.spaced ? OutputValue{true} : OutputValue{};
-  });
+  if (atFrequencies) {
+    atF("f_Hz", [](const frequency::AtFrequency& a) { return OutputValue{a.f_Hz}; });
+    atF("L_nH", [](const frequency::AtFrequency& a) { return OutputValue{a.L_nH}; });
+    atF("R_ohm", [](const frequency::AtFrequency& a) { return OutputValue{a.R_ohm}; });
+    atF("X_ohm", [](const frequency::AtFrequency& a) { return OutputValue{a.X_ohm}; });
+    atF("Q", [](const frequency::AtFrequency& a) { return OutputValue{a.Q}; });
+    atF("skin_depth_mm",
+        [](const frequency::AtFrequency& a) { return OutputValue{a.skinDepth_mm}; });
+    atF("proximity_factor",
+        [](const frequency::AtFrequency& a) { return OutputValue{a.proximityFactor}; });
+    atF("L_apparent_nH", [](const frequency::AtFrequency& a) {
+      return a.apparentL_nH ? OutputValue{*a.apparentL_nH} : OutputValue{};
+    });
+    atF("Q_apparent", [](const frequency::AtFrequency& a) {
+      return a.apparentQ ? OutputValue{*a.apparentQ} : OutputValue{};
+    });
+    atF("estimate", [](const frequency::AtFrequency& a) { return OutputValue{a.estimate}; });
+    columns.add(electricalColumn("classic_assumes_close_winding"),
+                [](const ComputedDesign& design) {
+                  return design.spaced ? OutputValue{true} : OutputValue{};
+                });
+  }
   columns.add(electricalColumn("failure"), [](const ComputedDesign& design) {
     return wordsOrNothing(design.electricalFailure);
   });
   // The text lines.
-  columns.add({ColumnRole::Electrical, "", "", "", {}}, [material](const ComputedDesign& design) {
-    if (!design.electricalFailure.empty())
+  columns.add({ColumnRole::Electrical, "", "", "", {}}, [](const ComputedDesign& design) {
+    // The accurate methods' failure said already is not said again.
+    if (!design.electricalFailure.empty() && design.electricalFailure != design.accurateFailure &&
+        design.electricalFailure != design.failure)
       return OutputValue{"electrical: failed: " + design.electricalFailure};
     if (!design.electrical) return OutputValue{};
     const Figures& e = *design.electrical;
-    std::string line = "electrical: " + std::string(frequency::materialName(material)) + ", wire " +
-                       number(e.wireLength_mm) + " mm, R_dc = " + number(e.R_dc_ohm) + " ohm";
+    std::string line = "electrical: " + std::string(frequency::materialName(design.material)) +
+                       ", wire " + number(e.wireLength_mm) + " mm, R_dc = " + number(e.R_dc_ohm) +
+                       " ohm";
     if (e.resonance.C_pF)
       line += ", C = " + number(*e.resonance.C_pF) + " pF" +
               (e.resonance.capacitanceEstimate ? " (estimate)" : "");
@@ -426,20 +440,24 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
     if (symbol == "Do") geometry.Do = value;
     if (symbol == "N") geometry.N = value;
   }
-  std::vector<InputField> inputs(inputs_.begin() + static_cast<std::ptrdiff_t>(electricalFirst_),
-                                 inputs_.end());
   std::vector<double> values;
+  std::vector<bool> given;
   design.electricalInputs.clear();
   for (std::size_t i = electricalFirst_; i < inputValues.size(); ++i) {
     values.push_back(inputValues[i].written);
+    given.push_back(inputValues[i].given);
     design.electricalInputs.push_back(inputValues[i].stored);
   }
+  // Without an electrical input the field solution does not run: it is the costly part.
+  const bool asked =
+      electrical_->asked || std::find(given.begin(), given.end(), true) != given.end();
   const ElectricalValues electrical =
-      readElectricalValues(structure_, inputs, electricalNamed_, values);
+      readElectricalValues(structure_, electricalFields_, given, values);
   geometry.p = electrical.p;
   design.temperature = electrical.T;
+  design.material = electrical.material.value_or(electrical_->material);
   frequency::Conditions conditions;
-  conditions.material = electrical_->material;
+  conditions.material = design.material;
   conditions.T_C = electrical.T;
   conditions.epsFormer = electrical.epsFormer;
   conditions.epsInsulation = electrical.epsIns;
@@ -450,7 +468,10 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
     } else {
       std::vector<double> frequencies;
       if (electrical.f) frequencies.push_back(*electrical.f);
-      design.electrical = frequency::electricalFigures(geometry, conditions, frequencies);
+      // Without a pitch the accurate methods' figure is the one the electrical figures start from.
+      std::optional<double> low;
+      if (design.accurate && !design.spaced) low = design.accurate->low;
+      design.electrical = frequency::electricalFigures(geometry, conditions, frequencies, low);
     }
     if (design.accurate && design.spaced)
       design.accurate->low = frequency::lowFrequencyInductance(geometry);
@@ -458,7 +479,8 @@ void CalcColumns::computeElectrical(const std::vector<InputValue>& inputValues,
     design.electrical.reset();
     design.electricalFailure = failureText(failure, FailureWording::Reason);
   }
-  if (design.accurate) design.accurate->high = perfectConductorOr(geometry, design.accurate->high);
+  if (design.accurate && asked)
+    design.accurate->high = perfectConductorOr(geometry, design.accurate->high);
 }
 
 }  // namespace tolm

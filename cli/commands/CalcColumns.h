@@ -34,6 +34,7 @@ struct ComputedDesign {
   bool spaced = false;
   std::vector<float> electricalInputs;  // as given, in the order of the electrical inputs
   double temperature = 20;              // °C
+  frequency::Material material = frequency::Material::Copper;
 };
 
 // The columns of a structure's designs, read from the field table, each with how a computed
@@ -47,7 +48,9 @@ class CalcColumns {
   // With electrical options the inputs go on with the electrical ones (ElectricalOptions.h) and
   // the record with the electrical figures; the accurate high-frequency figure is then the
   // perfect conductor's limit of the field solution, and a spaced winding's accurate figure its
-  // own.
+  // own. With the accurate methods and no electrical options, the figures that cost little (the
+  // wire, its DC resistance, the self-capacitance and resonance) are given all the same, and a
+  // batch's row may give the electrical inputs.
   explicit CalcColumns(StructureId structure, MethodOption method = MethodOption::Classic,
                        std::optional<ElectricalOptions> electrical = std::nullopt);
   // The columns' values are read through this object, which stays where it was made.
@@ -78,7 +81,8 @@ class CalcColumns {
   void computeAccurate(const accurate::AccurateInputs& inputs, ComputedDesign& design) const;
   // The accurate methods' inputs: each value as written, in double precision.
   accurate::AccurateInputs writtenInputs(const std::vector<InputValue>& inputValues) const;
-  ColumnSet<ComputedDesign> electricalResults() const;
+  // The electrical figures; those at a frequency only with atFrequencies.
+  ColumnSet<ComputedDesign> electricalResults(bool atFrequencies) const;
   void computeElectrical(const std::vector<InputValue>& inputValues, ComputedDesign& design) const;
   frequency::ElectricalFigures sweptFigures(const frequency::Geometry& geometry,
                                             const frequency::Conditions& conditions,
@@ -92,6 +96,7 @@ class CalcColumns {
   std::optional<ElectricalOptions> electrical_;
   std::size_t electricalFirst_ = 0;  // the first electrical input
   std::vector<bool> electricalNamed_;
+  std::vector<InputField> electricalFields_;  // the electrical inputs
   std::vector<double> sweepFrequencies_;
   // The figures of the sweep's geometries at all its frequencies, by geometry and conditions.
   mutable std::map<std::vector<double>, frequency::ElectricalFigures> sweepFigures_;

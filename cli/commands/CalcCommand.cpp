@@ -79,6 +79,20 @@ ExitStatus runDesigns(const CalcRequest& request, CalcColumns& columns, OutputFo
   return writePlot(chart->chart(), *plot, *plots, out, errors, command) ? status : ExitFailure;
 }
 
+// The electrical values given beside a batch take the checks they take on the command line.
+void checkFixedElectrical(StructureId structure, const BatchDesigns& batch) {
+  std::vector<InputField> inputs;
+  std::vector<bool> given;
+  std::vector<double> values;
+  for (std::size_t i = 0; i < batch.inputs.size(); ++i) {
+    if (!batch.inputs[i].optional) continue;
+    inputs.push_back(batch.inputs[i]);
+    given.push_back(batch.isFixed(i));
+    values.push_back(batch.isFixed(i) ? batch.fixed[i]->written : 0);
+  }
+  readElectricalValues(structure, inputs, given, values);
+}
+
 }  // namespace
 
 ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& out,
@@ -94,8 +108,6 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
     const OutputFormat format = readOutputFormat(request.format, request.batch);
     CalcRequest designs = request;
     std::optional<ElectricalOptions> electrical = takeElectricalOptions(designs.arguments);
-    if (electrical && request.batch)
-      throw UsageError("the electrical inputs are given as NAME=VALUE, not with --batch");
     CalcColumns columns(
         structure,
         readMethodOption(request.method,
@@ -116,6 +128,7 @@ ExitStatus runCalc(const CalcRequest& request, std::istream& in, std::ostream& o
     batch.fixed = readFixedValues(
         std::span(request.arguments).subspan(1), batch.inputs,
         [&](const std::string& name) { return notAnInputOf(structure, columns.inputs(), name); });
+    checkFixedElectrical(structure, batch);
     return runBatch(format, batch, in, out, errors, command);
   });
 }

@@ -57,6 +57,12 @@ std::vector<InputField> electricalInputs(StructureId structure) {
   inputs.push_back({"T", "T_C", ValueKind::Number});
   if (isCoil(structure)) inputs.push_back({"eps_former", "eps_former", ValueKind::Number});
   if (structure == StructureId::Coil2) inputs.push_back({"eps_ins", "eps_ins", ValueKind::Number});
+  InputField material{"material", "material", ValueKind::Number};
+  for (const frequency::Material each :
+       {frequency::Material::Copper, frequency::Material::Aluminium})
+    material.choices.emplace_back(frequency::materialName(each));
+  inputs.push_back(std::move(material));
+  for (InputField& input : inputs) input.optional = true;
   return inputs;
 }
 
@@ -83,6 +89,8 @@ ElectricalValues readElectricalValues(StructureId structure, const std::vector<I
       if (!(value >= 1) || !std::isfinite(value))
         throw UsageError(symbol + ": a relative permittivity must be at least 1");
       (symbol == "eps_former" ? result.epsFormer : result.epsIns) = value;
+    } else if (symbol == "material") {
+      result.material = static_cast<frequency::Material>(static_cast<int>(value));
     }
   }
   return result;

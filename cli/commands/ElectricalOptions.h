@@ -16,6 +16,9 @@ namespace tolm {
 struct ElectricalOptions {
   frequency::Material material = frequency::Material::Copper;
   std::vector<std::string> named;
+  // Whether the arguments name any: without, only the figures that cost little are computed
+  // unless a batch's row gives an electrical input.
+  bool asked = true;
 };
 
 // Takes material=NAME out of the NAME=VALUE arguments and notes the electrical inputs they
@@ -24,15 +27,18 @@ struct ElectricalOptions {
 std::optional<ElectricalOptions> takeElectricalOptions(std::vector<std::string>& arguments);
 
 // The electrical inputs a structure takes: p for the loop and the coils, f and T for all,
-// eps_former for the coils, eps_ins for the multilayer coil.
+// eps_former for the coils, eps_ins for the multilayer coil; last the material, by its name (a
+// batch's column or key). Each may be left out.
 std::vector<InputField> electricalInputs(StructureId structure);
 
 // The electrical inputs' values, in the order of electricalInputs, as a design's figures take
-// them: those not named keep their defaults (p = d, no frequency, 20 °C, eps 1 and 3.5).
+// them: those not named keep their defaults (p = d, no frequency, 20 °C, eps 1 and 3.5, the
+// material given).
 struct ElectricalValues {
   double p = 0;
   std::optional<double> f;
   double T = 20, epsFormer = 1, epsIns = 3.5;
+  std::optional<frequency::Material> material;
 };
 // Throws UsageError for a frequency, temperature or permittivity no model takes.
 ElectricalValues readElectricalValues(StructureId structure, const std::vector<InputField>& inputs,

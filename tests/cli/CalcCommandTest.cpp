@@ -164,7 +164,8 @@ TEST(CalcMethods, EachNamesWhatItGaveAndTheStatusFollowsTheDesignsMethod) {
        "tolm calc: Cyl. coil 1: Di = 1E+20 mm, d = 1 mm, N = 1E+10 -> failed: the result is beyond "
        "3.4E+38, the largest single-precision number; accurate: "
        "L = 1.502444E+41 nH (1.502444E+38 µH) at low frequency, 1.502444E+41 nH (1.502444E+38 "
-       "µH) at high frequency\n"},
+       "µH) at high frequency\n"
+       "  electrical: failed: the number of turns N must be at most 1E+9\n"},
       // A guard value stands in for l = 0: both notes, and the accurate model refuses the zero.
       {{"coil2", "Di=10", "d=1", "N=50", "--format=text-line"},
        "",
@@ -178,7 +179,9 @@ TEST(CalcMethods, EachNamesWhatItGaveAndTheStatusFollowsTheDesignsMethod) {
        "",
        0,
        "Loop: Di = 50 mm, d = 1 mm, N = 4 -> accurate: L = 1875.973 nH at low frequency, "
-       "1843.301 nH at high frequency\n",
+       "1843.301 nH at high frequency\n"
+       "  electrical: copper, wire 659.734 mm, R_dc = 0.0144828 ohm, resonance below 227.207 MHz "
+       "(the wire's half wave)\n",
        ""},
       // Alone, the accurate methods take the inputs as given, and their failure is the design's.
       {{"wire", "l=100", "--method=accurate"},
@@ -190,14 +193,24 @@ TEST(CalcMethods, EachNamesWhatItGaveAndTheStatusFollowsTheDesignsMethod) {
       {{"coil1", "Di=10", "d=1", "N=0", "--method=accurate", "--format=csv"},
        "",
        1,
-       "structure,Di_mm,d_mm,N,accurate_low_L_nH,accurate_high_L_nH,failure\n"
-       "Cyl. coil 1,10,1,0,,,the number of turns N must be greater than "
-       "zero\n",
+       "structure,Di_mm,d_mm,N,accurate_low_L_nH,accurate_high_L_nH,failure,electrical_material,"
+       "electrical_T_C,electrical_wire_length_mm,electrical_R_dc_ohm,electrical_C_pF,"
+       "electrical_C_estimate,electrical_SRF_MHz,electrical_SRF_estimate,electrical_SRF_bound,"
+       "electrical_converged_up_to_Hz,electrical_failure\n"
+       "Cyl. coil 1,10,1,0,,,the number of turns N must be greater than zero,copper,20,,,,,,,,,"
+       "the number of turns N must be greater than zero\n",
        ""},
       {{"wire", "--batch", "--method=accurate"},
        "l,d\n100,x\n",
        2,
-       "l,d,accurate_low_L_nH,accurate_high_L_nH,failure\n100,x,,,line 2: d=x: not a number\n",
+       "l,d,accurate_low_L_nH,accurate_high_L_nH,failure,electrical_material,electrical_T_C,"
+       "electrical_wire_length_mm,electrical_R_dc_ohm,electrical_C_pF,electrical_C_estimate,"
+       "electrical_SRF_MHz,electrical_SRF_estimate,electrical_SRF_bound,"
+       "electrical_converged_up_to_Hz,electrical_f_Hz,electrical_L_nH,electrical_R_ohm,"
+       "electrical_X_ohm,electrical_Q,electrical_skin_depth_mm,electrical_proximity_factor,"
+       "electrical_L_apparent_nH,electrical_Q_apparent,electrical_estimate,"
+       "electrical_classic_assumes_close_winding,electrical_failure\n"
+       "100,x,,,line 2: d=x: not a number,,,,,,,,,,,,,,,,,,,,,,\n",
        "tolm calc: line 2: d=x: not a number\n"},
   };
   for (const Case& c : cases) {

@@ -15,8 +15,9 @@ struct CommandRun {
   std::string out, errors;
 };
 
-CommandRun command(const std::string& subcommand, std::vector<std::string> arguments) {
-  std::istringstream in;
+CommandRun command(const std::string& subcommand, std::vector<std::string> arguments,
+                   const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out, errors;
   arguments.insert(arguments.begin(), subcommand);
   CommandRun run;
@@ -96,8 +97,72 @@ TEST(ElectricalCommand, WithoutFrequencyAndWithoutElectricalInputs) {
   EXPECT_DOUBLE_EQ(line["electrical"]["R_dc_ohm"].get<double>(),
                    1000.0 / 58 / (3.141592653589793 / 4) / 1000);
   EXPECT_FALSE(line["electrical"].contains("f_Hz"));
+  // Without electrical inputs the figures that cost little are there all the same; classic alone
+  // gives none.
   const CommandRun plain = command("calc", {"wire", "l=1000", "d=1", "--format=json"});
-  EXPECT_FALSE(jsonLines(plain.out).at(0).contains("electrical"));
+  EXPECT_EQ(jsonLines(plain.out).at(0)["electrical"]["R_dc_ohm"], line["electrical"]["R_dc_ohm"]);
+  EXPECT_FALSE(jsonLines(plain.out).at(0)["electrical"].contains("f_Hz"));
+  const CommandRun classic =
+      command("calc", {"wire", "l=1000", "d=1", "--format=json", "--method=classic"});
+  EXPECT_FALSE(jsonLines(classic.out).at(0).contains("electrical"));
+}
+
+// A batch's rows give the electrical inputs as columns or keys, beside fixed values beside
+// --batch; each row's figures are those of the same design on the command line.
+TEST(ElectricalCommand, BatchRowsGiveTheElectricalInputs) {
+  const CommandRun batch =
+      command("calc", {"coil1", "--batch", "T=40", "--format=json"},
+              "{\"Di\":10,\"d\":1,\"N\":5,\"f\":\"1MHz\",\"material\":\"aluminium\",\"p\":1.5}\n"
+              "{\"Di\":10,\"d\":1,\"N\":5}\n");
+  ASSERT_EQ(batch.status, 0) << batch.errors;
+  const std::vector<nlohmann::json> rows = jsonLines(batch.out);
+  const std::vector<std::string> alike[] = {
+      {"Di=10", "d=1", "N=5", "f=1MHz", "material=aluminium", "p=1.5", "T=40"},
+      {"Di=10", "d=1", "N=5", "T=40"}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::vector<std::string> arguments{"coil1", "--format=json"};
+    arguments.insert(arguments.end(), alike[i].begin(), alike[i].end());
+    const nlohmann::json single = jsonLines(command("calc", arguments).out).at(0);
+    EXPECT_EQ(rows[i]["electrical"], single["electrical"]) << i;
+    EXPECT_EQ(rows[i]["accurate"], single["accurate"]) << i;
+  }
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_FALSE(rows[1]["electrical"].contains("f_Hz"));
+  // An empty cell of an electrical column leaves the input out.
+  const CommandRun csv =
+      command("calc", {"coil1", "--batch"}, "Di,d,N,f,material\n10,1,5,,\n10,1,5,1MHz,\n");
+  EXPECT_EQ(csv.status, 0) << csv.errors;
+}
+
+// A bad electrical value in a row makes a bad line, named by its number; beside --batch it is
+// refused as on the command line.
+TEST(ElectricalCommand, BadElectricalValuesInABatch) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string input, error;
+  };
+  const Case cases[] = {
+      {{"coil1", "--batch"},
+       "Di,d,N,f\n10,1,5,1MHz\n10,1,5,0\n",
+       "tolm calc: line 3: f: the frequency must be greater than 0 Hz and at most 1E+12 Hz"},
+      {{"coil1", "--batch", "--format=json"},
+       "{\"Di\":10,\"d\":1,\"N\":5,\"material\":\"gold\"}\n",
+       "tolm calc: line 1: material=\"gold\": unknown material (copper, aluminium)"},
+      {{"coil2", "--batch", "--format=json"},
+       "{\"Di\":10,\"l\":5,\"d\":1,\"N\":5,\"eps_ins\":0.5}\n",
+       "tolm calc: line 1: eps_ins: a relative permittivity must be at least 1"},
+      {{"coil1", "--batch", "T=999"},
+       "Di,d,N\n10,1,5\n",
+       "tolm calc: T: the temperature must be from -100 to 400 °C"},
+      {{"coil1", "--batch", "material=gold"},
+       "Di,d,N\n10,1,5\n",
+       "tolm calc: material=gold: unknown material (copper, aluminium)"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = command("calc", c.arguments, c.input);
+    EXPECT_EQ(run.status, 2) << c.error;
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.error);
+  }
 }
 
 // Bad frequencies, temperatures and materials are refused with status 2.

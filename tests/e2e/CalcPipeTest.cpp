@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Cyl. coil 2: Di = 10 mm, l = 2 mm, d = 1 mm, N = 50 -> k = 25, L = -448216.3 nH "
                  "(negative: outside the formula's range); accurate: L = 69491.84 nH (69.49184 "
                  "µH) at low frequency, 69216.96 nH (69.21696 µH) at high frequency; classic "
-                 "error -744.99 %\n",
+                 "error -744.99 %\n"
+                 "  electrical: copper, wire 5497.79 mm, R_dc = 0.12069 ohm, resonance below "
+                 "27.2648 MHz (the wire's half wave)\n",
                  ""},
         PipeCase{"BothJson",
                  {"wire", "l=100", "d=1", "--format=json", "--method=both"},
@@ -139,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("results":{"L_nH":99.92929},"guarded":false,)"
                  R"("accurate":{"low":{"L_nH":104.91970742154739},)"
                  R"("high":{"L_nH":99.92916594255026}},)"
-                 R"("classic_error_percent":-4.756414950732248,"classic_outside_range":false})"
+                 R"("classic_error_percent":-4.756414950732248,"classic_outside_range":false,)"
+                 R"("electrical":{"material":"copper","T_C":20.0,"wire_length_mm":100.0,)"
+                 R"("R_dc_ohm":0.00219524059437097,"SRF_MHz":1498.96229,"SRF_estimate":true,)"
+                 R"("SRF_bound":true}})"
                  "\n",
                  ""},
         // A zero the classic calculation guards is outside the accurate model: the classic
@@ -149,20 +154,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  0,
                  "structure,l_mm,d_mm,L_nH,guarded,failure,accurate_low_L_nH,accurate_high_L_nH,"
-                 "classic_error_percent,classic_outside_range,accurate_failure\n"
+                 "classic_error_percent,classic_outside_range,accurate_failure,"
+                 "electrical_material,electrical_T_C,electrical_wire_length_mm,"
+                 "electrical_R_dc_ohm,electrical_C_pF,electrical_C_estimate,electrical_SRF_MHz,"
+                 "electrical_SRF_estimate,electrical_SRF_bound,electrical_converged_up_to_Hz,"
+                 "electrical_failure\n"
                  "Wire,100,1e-05,330.0878,true,,,,,false,the wire diameter d "
-                 "must be greater than zero\n"
+                 "must be greater than zero,copper,20,,,,,,,,,the wire diameter d must be "
+                 "greater than zero\n"
                  "Wire,100,1,99.92929,false,,104.91970742154739,99.92916594255026,"
-                 "-4.756414950732248,false,\n",
+                 "-4.756414950732248,false,,copper,20,100,0.00219524059437097,,,1498.96229,true,"
+                 "true,,\n",
                  ""},
         PipeCase{"BothCsvBatch",
                  {"stub", "--batch"},
                  "id,l,s,d\n1,100,10,1\n",
                  0,
                  "id,l,s,d,L_nH,guarded,failure,accurate_low_L_nH,accurate_high_L_nH,"
-                 "classic_error_percent,classic_outside_range,accurate_failure\n"
+                 "classic_error_percent,classic_outside_range,accurate_failure,"
+                 "electrical_material,electrical_T_C,electrical_wire_length_mm,"
+                 "electrical_R_dc_ohm,electrical_C_pF,electrical_C_estimate,electrical_SRF_MHz,"
+                 "electrical_SRF_estimate,electrical_SRF_bound,electrical_converged_up_to_Hz,"
+                 "electrical_f_Hz,electrical_L_nH,electrical_R_ohm,electrical_X_ohm,electrical_Q,"
+                 "electrical_skin_depth_mm,electrical_proximity_factor,electrical_L_apparent_nH,"
+                 "electrical_Q_apparent,electrical_estimate,"
+                 "electrical_classic_assumes_close_winding,electrical_failure\n"
                  "1,100,10,1,128.93655,false,,136.30594296976074,125.70344504032144,"
-                 "-5.406506021764215,false,\n",
+                 "-5.406506021764215,false,,copper,20,211,0.004631957654122747,"
+                 "0.33082936283732306,true,749.481145,false,false,,,,,,,,,,,,,\n",
                  ""},
         // Alone, the accurate methods' failure is the design's.
         PipeCase{"AccurateJsonBatch",
@@ -170,10 +189,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\"l\":100,\"d\":1}\n{\"l\":0,\"d\":1}\n",
                  1,
                  R"({"l":100,"d":1,"accurate":{"low":{"L_nH":104.91970742154739},)"
-                 R"("high":{"L_nH":99.92916594255026}}})"
+                 R"("high":{"L_nH":99.92916594255026}},)"
+                 R"("electrical":{"material":"copper","T_C":20.0,"wire_length_mm":100.0,)"
+                 R"("R_dc_ohm":0.00219524059437097,"SRF_MHz":1498.96229,"SRF_estimate":true,)"
+                 R"("SRF_bound":true}})"
                  "\n"
                  R"({"l":0,"d":1,"failure":"the wire length l must be )"
-                 R"(greater than zero"})"
+                 R"(greater than zero","electrical":{"material":"copper","T_C":20.0,)"
+                 R"("failure":"the wire length l must be greater than zero"}})"
                  "\n",
                  ""},
         PipeCase{"AccurateFailure",
@@ -198,8 +221,21 @@ TEST(CalcCommandLine, HelpListsTheSubcommandAndItsUsage) {
       << result.errors;
 }
 
+// A sanitizer keeps freed memory back for a while, so its figures are not the program's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool memoryIsMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool memoryIsMeasurable = false;
+#else
+constexpr bool memoryIsMeasurable = true;
+#endif
+#else
+constexpr bool memoryIsMeasurable = true;
+#endif
+
 // A million designs stream through: the program holds no more of them at the end than after a
-// tenth as many.
+// tenth as many (measured where a sanitizer does not hold freed memory back).
 TEST(CalcBatchThroughAPipe, AMillionDesignsRunInBoundedMemory) {
   TemporaryDirectory directory;
   const auto batch = [&](int designs) {
@@ -235,7 +271,9 @@ TEST(CalcBatchThroughAPipe, AMillionDesignsRunInBoundedMemory) {
   };
   const long tenth = batch(100'000);
   const long million = batch(1'000'000);
-  EXPECT_LT(million, tenth + 4096) << "kilobytes at most, after 100000 designs: " << tenth;
+  if (memoryIsMeasurable) {
+    EXPECT_LT(million, tenth + 4096) << "kilobytes at most, after 100000 designs: " << tenth;
+  }
 }
 
 }  // namespace
