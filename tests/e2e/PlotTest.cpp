@@ -335,7 +335,8 @@ TEST(PlotOptions, ThatCannotBeTakenAreRefusedWithStatusTwo) {
        "tolm calc: --size=80x50: not WIDTHxHEIGHT in pixels, each 200 to 10000"},
       {{"coil1", "Di=10", "d=1", "N=1:9:1", "--plot=a.svg", "--y=Q"},
        "tolm calc: --y=Q: no such figure (results.L_nH, results.l_mm, accurate.low.L_nH, "
-       "accurate.high.L_nH, classic_error_percent)"},
+       "accurate.high.L_nH, classic_error_percent, electrical.wire_length_mm, "
+       "electrical.R_dc_ohm, electrical.C_pF, electrical.SRF_MHz, electrical.converged_up_to_Hz)"},
       {{"coil1", "Di=10", "d=1", "N=1:9:1", "--log-x"},
        "tolm calc: --log-x is an option of --plot, which is not given"},
       {{"coil1", "--batch", "--plot=a.svg"}, "tolm calc: --plot draws a sweep, not a batch"},
