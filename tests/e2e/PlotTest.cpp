@@ -240,9 +240,24 @@ TEST(PlotOfASweepOverTheFrequency, DrawsLRAndQWithTheResonanceMarkedWhereItLies)
   }
 }
 
+// Three best-Q searches over six wires take minutes under AddressSanitizer, more on two cores
+// than a test may take; the build without it runs them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool searchesAreQuickEnough = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool searchesAreQuickEnough = false;
+#else
+constexpr bool searchesAreQuickEnough = true;
+#endif
+#else
+constexpr bool searchesAreQuickEnough = true;
+#endif
+
 // The best Q with each wire, against its diameter; the designs written are those without --plot,
 // and written all the same when the plot cannot be.
 TEST(PlotOfTheBestQ, DrawsQAgainstTheWireAndLeavesTheDesignsAsTheyWere) {
+  if (!searchesAreQuickEnough) GTEST_SKIP() << "too slow under AddressSanitizer";
   TemporaryDirectory directory;
   const std::vector<std::string> target{
       "design",      "coil1",       "L=10uH",  "f=10MHz",
