@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/e2e/PipedCommand.h"
+#include "tests/harness/AddressSanitizer.h"
 #include "tests/harness/FileContent.h"
 #include "tests/harness/TemporaryDirectory.h"
 
@@ -222,17 +223,7 @@ TEST(CalcCommandLine, HelpListsTheSubcommandAndItsUsage) {
 }
 
 // A sanitizer keeps freed memory back for a while, so its figures are not the program's.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool memoryIsMeasurable = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool memoryIsMeasurable = false;
-#else
-constexpr bool memoryIsMeasurable = true;
-#endif
-#else
-constexpr bool memoryIsMeasurable = true;
-#endif
+constexpr bool memoryIsMeasurable = !underAddressSanitizer;
 
 // A million designs stream through: the program holds no more of them at the end than after a
 // tenth as many (measured where a sanitizer does not hold freed memory back).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/e2e/PipedCommand.h"
+#include "tests/harness/AddressSanitizer.h"
 #include "tests/harness/FileContent.h"
 #include "tests/harness/TemporaryDirectory.h"
 #include "tests/support/picture/PictureReading.h"
@@ -242,17 +243,7 @@ TEST(PlotOfASweepOverTheFrequency, DrawsLRAndQWithTheResonanceMarkedWhereItLies)
 
 // Three best-Q searches over six wires take minutes under AddressSanitizer, more on two cores
 // than a test may take; the build without it runs them.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool searchesAreQuickEnough = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool searchesAreQuickEnough = false;
-#else
-constexpr bool searchesAreQuickEnough = true;
-#endif
-#else
-constexpr bool searchesAreQuickEnough = true;
-#endif
+constexpr bool searchesAreQuickEnough = !underAddressSanitizer;
 
 // The best Q with each wire, against its diameter; the designs written are those without --plot,
 // and written all the same when the plot cannot be.

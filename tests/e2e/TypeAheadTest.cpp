@@ -5,22 +5,13 @@
 #include "tests/e2e/MainScreenLayout.h"
 #include "tests/e2e/TerminalSession.h"
 #include "tests/e2e/ValuesLine.h"
+#include "tests/harness/AddressSanitizer.h"
 
 namespace tolm::e2e {
 namespace {
 
 // A sanitizer keeps freed memory back for a while, so a flood's figure there is not the program's.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool memoryIsMeasurable = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool memoryIsMeasurable = false;
-#else
-constexpr bool memoryIsMeasurable = true;
-#endif
-#else
-constexpr bool memoryIsMeasurable = true;
-#endif
+constexpr bool memoryIsMeasurable = !underAddressSanitizer;
 
 // 20 MB pasted at the menu, where a letter does nothing: the program takes it all with no more
 // memory than twice what it held idle, and F7 still saves afterwards. Under a sanitizer, where
